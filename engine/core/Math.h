@@ -101,6 +101,20 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
+// Axis-aligned box by centre and half size (world units).
+struct Bounds {
+    Vec2 center;
+    Vec2 extents;
+    constexpr Vec2 min() const { return center - extents; }
+    constexpr Vec2 max() const { return center + extents; }
+    constexpr Vec2 size() const { return extents * 2.0f; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= center.x - extents.x && p.x <= center.x + extents.x && p.y >= center.y - extents.y &&
+               p.y <= center.y + extents.y;
+    }
+    static constexpr Bounds FromMinMax(Vec2 lo, Vec2 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+};
+
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;

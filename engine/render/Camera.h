@@ -1,0 +1,28 @@
+#pragma once
+// An orthographic camera: orthographicSize is half the view height in world units; the view
+// is centred on the transform's position. The screen is the window (or offscreen frame).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+namespace Screen {
+int width();
+int height();
+void SetSize(int w, int h);  // the backend (or a test) says how big the frame is
+}  // namespace Screen
+
+class Camera : public Component {
+public:
+    bool WantsUpdates() const override { return false; }
+    float orthographicSize = 5.0f;
+    Color backgroundColor{0.1f, 0.3f, 0.5f, 1.0f};
+    int depth = 0;
+
+    static Camera* main();  // the first enabled camera tagged "MainCamera"
+    float aspect() const;
+    Vec2 ScreenToWorldPoint(Vec2 screenPixels) const;  // pixels, origin bottom-left
+    Vec2 WorldToScreenPoint(Vec2 world) const;
+};
+
+}  // namespace eng
