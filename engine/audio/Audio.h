@@ -1,6 +1,7 @@
 #pragma once
 // Sound clips and the component that plays them. The device behind it is the null device
 // (records what played; headless and tests) or SDL_mixer (the window build).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
 
 class AudioSource;
 
+// What actually makes sound. Play on a source that is already playing replaces its sound;
+// Stop is also called for sources whose sound has already ended.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -35,20 +38,26 @@ struct PlayedSound {
 namespace Audio {
 void SetDevice(std::unique_ptr<AudioDevice> device);  // nullptr restores the null device
 AudioDevice& device();
-const std::vector<PlayedSound>& played();  // null device log (also kept with a real device)
+// Every Play of the current engine context, whatever the device; a new context starts empty.
+const std::vector<PlayedSound>& played();
 void ClearPlayed();
 }  // namespace Audio
 
 class AudioSource : public Component {
 public:
+    AudioSource() = default;
+    AudioSource(const AudioSource& other);  // a copy starts silent
     bool WantsUpdates() const override { return false; }
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     float volume = 1.0f;
 
+    // Starts the clip from its beginning, cutting off what was playing. Nothing happens
+    // without a clip or while the source is disabled or inactive.
     void Play();
     void Stop();
-    // True from Play until the clip's length has passed (never ends while looping) or Stop.
+    // True from Play until the clip's length has passed in unscaled time (never ends while
+    // looping), Stop, or the source being disabled.
     bool isPlaying() const;
     void OnDisable() override;
 

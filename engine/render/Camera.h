@@ -3,9 +3,12 @@
 // is centred on the transform's position. The screen is the window (or offscreen frame).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace eng {
 
+// The size of the frame being shown, in pixels, for the current engine context (540 x 960
+// until the backend or a test says otherwise).
 namespace Screen {
 int width();
 int height();
@@ -23,6 +26,13 @@ public:
     float aspect() const;
     Vec2 ScreenToWorldPoint(Vec2 screenPixels) const;  // pixels, origin bottom-left
     Vec2 WorldToScreenPoint(Vec2 world) const;
+
+    // The same for a frame of another size (an offscreen picture).
+    Vec2 ScreenToWorldPoint(Vec2 screenPixels, Vec2 frameSize) const;
+    Vec2 WorldToScreenPoint(Vec2 world, Vec2 frameSize) const;
+    // World units to frame pixels (origin bottom-left, y up), as the renderer draws.
+    Affine2 WorldToScreenMatrix(Vec2 frameSize) const;
+    float PixelsPerUnit(Vec2 frameSize) const;
 };
 
 }  // namespace eng

@@ -1,0 +1,117 @@
+#include "engine/backend/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace eng {
+
+SdlApp::SdlApp() = default;
+
+SdlApp::~SdlApp() {
+    renderer_.reset();  // its textures go before the window's renderer
+    if (audioOpen_) Audio::SetDevice(nullptr);
+}
+
+bool SdlApp::OpenWindow(int width, int height, const std::string& title) {
+    if (window_.isOpen()) return true;
+    if (!window_.Open(width, height, title)) {
+        error_ = "No display to open a window on (" + window_.error() +
+                 "); run with --headless to play without a window";
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
+    const SDL_Rect frame = window_.Mapping().frame;
+    Screen::SetSize(frame.w, frame.h);
+    return true;
+}
+
+bool SdlApp::OpenAudio() {
+    if (audioOpen_) return true;
+    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open();
+    if (!device) return false;
+    Audio::SetDevice(std::move(device));
+    audioOpen_ = true;
+    return true;
+}
+
+void SdlApp::PumpEvents() {
+    if (!window_.isOpen()) return;
+    const FrameMapping mapping = window_.Mapping();
+    if (mapping.frame.w > 0 && mapping.frame.h > 0) Screen::SetSize(mapping.frame.w, mapping.frame.h);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Engine::Get().RequestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::Get().RequestQuit();
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) window_.ToggleFullscreen();
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Engine::Get().RequestQuit();
+                input_.Handle(e, mapping);
+                break;
+            default:
+                input_.Handle(e, mapping);
+                break;
+        }
+    }
+}
+
+void SdlApp::Present() {
+    if (!window_.isOpen()) return;
+    SDL_Renderer* sdl = window_.renderer();
+    const SDL_Rect frame = window_.Mapping().frame;
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(sdl);
+    if (frame.w > 0 && frame.h > 0) {  // nothing to draw into while minimised
+        Screen::SetSize(frame.w, frame.h);
+        renderer_->SetFrame(frame);
+        SceneRenderer::Render(*renderer_);
+    }
+    SDL_RenderPresent(sdl);
+}
+
+void SdlApp::WaitForNextFrame() {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t step = freq / 60;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrameAt_ == 0 || now > nextFrameAt_ + step * 5) nextFrameAt_ = now;  // after a stall: no catch-up burst
+    nextFrameAt_ += step;
+    while ((now = SDL_GetPerformanceCounter()) < nextFrameAt_) {
+        const uint64_t leftMs = (nextFrameAt_ - now) * 1000 / freq;
+        if (leftMs >= 2) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+        else SDL_Delay(0);
+    }
+}
+
+int SdlApp::RunWindowLoop(int maxFrames) {
+    Engine& engine = Engine::Get();
+    int frames = 0;
+    while ((maxFrames < 0 || frames < maxFrames) && !engine.quitRequested()) {
+        PumpEvents();
+        if (engine.quitRequested()) break;
+        engine.Step(kFrameStep);
+        Present();
+        ++frames;
+        WaitForNextFrame();
+    }
+    return frames;
+}
+
+bool SdlApp::RenderToPng(const std::string& path, int width, int height) const {
+    return Offscreen::RenderToPng(path, width, height);
+}
+
+}  // namespace eng

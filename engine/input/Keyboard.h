@@ -1,0 +1,40 @@
+#pragma once
+// The keyboard, its keys named as control paths name them: "a".."z", "0".."9", "space",
+// "enter", "escape", "upArrow", "leftShift", "f11", ... Lives in the input service of the
+// engine context, so every test starts with all keys up.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input/InputControl.h"
+
+namespace eng {
+
+class Keyboard {
+public:
+    Keyboard();
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // The keyboard of the current engine context, or nullptr where there is none (phones).
+    static Keyboard* current();
+
+    // An unknown name is logged and reads as a key that is never pressed.
+    const InputControl& key(std::string_view name) const;
+    InputControl* FindKey(std::string_view name);
+    const InputControl* FindKey(std::string_view name) const;
+
+    // Raw state from the backend or a test; false (logged) for an unknown key name.
+    bool SetKey(std::string_view name, bool down);
+    // Focus lost: every key the device holds goes up. Values written by on-screen widgets stay.
+    void ReleaseAll();
+
+    void Sample();  // once per frame, by the input service
+
+private:
+    std::vector<InputControl> keys_;
+    std::unordered_map<std::string, size_t> index_;  // lower-case name -> key
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// Draws a sprite from the catalogue at the object's transform, tinted, optionally mirrored
+// around its pivot, optionally through a material effect.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class Sprite;
+
+class SpriteRenderer : public Renderer {
+public:
+    std::string sprite;  // a name in the sprite catalogue; empty draws nothing
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    std::optional<Material> material;  // per instance; none draws the plain sprite
+
+    // World-space box around the drawn sprite; empty at the object's position without one.
+    Bounds bounds() const;
+    void Draw(RenderFrame& frame) const override;
+
+private:
+    // The sprite's corners in world space: top-left, top-right, bottom-right, bottom-left.
+    void WorldCorners(const Sprite& s, Vec2 out[4]) const;
+};
+
+}  // namespace eng

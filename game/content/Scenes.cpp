@@ -1,0 +1,15 @@
+#include "game/content/Scenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/content/HubScene.h"
+#include "game/content/StartScene.h"
+
+namespace Scenes {
+
+void RegisterBuildList() {
+    eng::SceneManager::AddToBuild(kStart, &StartScene::Build);
+    eng::SceneManager::AddToBuild(kHub, &HubScene::Build);
+    eng::SceneManager::AddToBuild(kScaling, [] {});
+}
+
+}  // namespace Scenes

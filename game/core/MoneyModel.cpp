@@ -1,0 +1,26 @@
+#include "game/core/MoneyModel.h"
+
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "game/core/AudioManager.h"
+#include "game/core/SaveSystem.h"
+
+void MoneyModel::OnInit() {
+    saveSystem_ = GetSystem<SaveSystem>();
+    // Loaded before the listener exists: a launch neither sounds nor writes.
+    Money.SetValue(saveSystem_->GetInt("Money", kDefaultMoney));
+    Money.Register([this](int money) { OnMoneyChanged(money); });
+}
+
+void MoneyModel::OnMoneyChanged(int money) {
+    const int stored = saveSystem_->GetInt("Money", kDefaultMoney);
+    // In 64 bits: the difference of two ints far apart would overflow and pick the wrong sound.
+    const bool rose = static_cast<int64_t>(money) - static_cast<int64_t>(stored) >= 1;
+    if (auto audio = AudioManager::Instance()) {
+        audio->PlayEffect(rose ? "coin" : "cost", false, false);
+    } else {
+        eng::Log::Warning("No AudioManager in the scene: the \"{}\" sound is skipped", rose ? "coin" : "cost");
+    }
+    saveSystem_->SetInt("Money", money);
+}

@@ -1,0 +1,4 @@
+#include "game/fishing/MoneyBag.h"
+
+void MoneyBag::Spawn() {}
+void MoneyBag::GetMoney() {}

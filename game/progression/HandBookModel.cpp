@@ -1,0 +1,107 @@
+#include "game/progression/HandBookModel.h"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/AssetFields.h"
+#include "game/core/SaveSystem.h"
+
+namespace {
+// The stored text as a JSON object; an empty text or null is an empty table. Anything else
+// that is not an object was not written by the game: warn and start the table afresh.
+bool ParseTable(const std::string& key, const std::string& text, nlohmann::json& out) {
+    if (text.empty()) return false;
+    out = nlohmann::json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        eng::Log::Warning("\"{}\" holds unreadable text; the table starts empty", key);
+        return false;
+    }
+    if (out.is_null()) return false;
+    if (!out.is_object()) {
+        eng::Log::Warning("\"{}\" holds no JSON object; the table starts empty", key);
+        return false;
+    }
+    return true;
+}
+
+bool MemberId(const std::string& key, const std::string& name, int& id) {
+    if (AssetFields::ParseId(name, id)) return true;
+    eng::Log::Warning("\"{}\": member \"{}\" is not a decimal id and is skipped", key, name);
+    return false;
+}
+}  // namespace
+
+void HandBookModel::Load() {
+    SaveSystem* save = GetSystem<SaveSystem>();
+    fishKillCountDic.clear();
+    boxStatusDic.clear();
+
+    nlohmann::json kills;
+    if (ParseTable("fishKillCountDic", save->GetString("fishKillCountDic", ""), kills)) {
+        for (auto it = kills.begin(); it != kills.end(); ++it) {
+            int id = 0;
+            if (!MemberId("fishKillCountDic", it.key(), id)) continue;
+            int count = 0;
+            if (!AssetFields::AsInt(it.value(), count) || count < 1) {
+                eng::Log::Warning("\"fishKillCountDic\": count {} of id {} is not a catch count and is skipped",
+                                  it.value().dump(), id);
+                continue;
+            }
+            fishKillCountDic[id] = count;
+        }
+    }
+
+    nlohmann::json boxes;
+    if (ParseTable("boxStatusDic", save->GetString("boxStatusDic", ""), boxes)) {
+        for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+            int id = 0;
+            if (!MemberId("boxStatusDic", it.key(), id)) continue;
+            if (!it.value().is_boolean() || !it.value().get<bool>()) {
+                eng::Log::Warning("\"boxStatusDic\": value {} of id {} is not a claim and is skipped",
+                                  it.value().dump(), id);
+                continue;
+            }
+            boxStatusDic[id] = true;
+        }
+    }
+}
+
+void HandBookModel::Save() {
+    nlohmann::json kills = nlohmann::json::object();
+    for (const auto& [id, count] : fishKillCountDic) kills[std::to_string(id)] = count;
+    nlohmann::json boxes = nlohmann::json::object();
+    for (const auto& [id, claimed] : boxStatusDic) boxes[std::to_string(id)] = claimed;
+
+    SaveSystem* save = GetSystem<SaveSystem>();
+    save->SetString("fishKillCountDic", kills.dump());
+    save->SetString("boxStatusDic", boxes.dump());
+}
+
+void HandBookModel::AddFishKilledCount(int id) {
+    auto it = fishKillCountDic.find(id);
+    if (it != fishKillCountDic.end()) {
+        if (it->second < std::numeric_limits<int>::max()) ++it->second;
+        eng::Log::Info("捕鱼：id:{},次数{}", id, it->second);
+    } else {
+        fishKillCountDic[id] = 1;
+        eng::Log::Info("第一次捕鱼");
+    }
+    Save();
+}
+
+int HandBookModel::GetFishKilledCount() const {
+    int64_t total = 0;
+    for (const auto& [id, count] : fishKillCountDic) {
+        total += count;
+        if (total >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(total);
+}
+
+void HandBookModel::SetBoxSatus(int id) {
+    boxStatusDic[id] = true;
+    Save();
+}

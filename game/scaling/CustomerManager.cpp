@@ -1,0 +1,3 @@
+#include "game/scaling/CustomerManager.h"
+
+void CustomerManager::FeedCurrentCustomer() {}

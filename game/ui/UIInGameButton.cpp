@@ -1,0 +1,4 @@
+#include "game/ui/UIInGameButton.h"
+
+void UIInGameButton::DisbaleFishingButton() {}
+void UIInGameButton::EnableFishingButton() {}

@@ -1,0 +1,5 @@
+#include "game/world/Key.h"
+
+namespace GameLogic::Components::Door {
+void Key::UseKey() {}
+}  // namespace GameLogic::Components::Door

@@ -1,0 +1,3 @@
+#include "game/world/MapModel.h"
+
+void MapModel::OnInit() { currentMapId.SetValue(kFirstMapId); }
