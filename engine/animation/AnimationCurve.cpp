@@ -9,11 +9,11 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
-    return AnimationCurve({{t0, v0, std::nullopt, std::nullopt}, {t1, v1, std::nullopt, std::nullopt}});
+    return AnimationCurve({{t0, v0}, {t1, v1}});
 }
 
 AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
-    return AnimationCurve({{t0, value, std::nullopt, std::nullopt}, {t1, value, std::nullopt, std::nullopt}});
+    return AnimationCurve({{t0, value}, {t1, value}});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {

@@ -8,6 +8,11 @@
 namespace eng {
 
 struct Keyframe {
+    Keyframe() = default;
+    Keyframe(float t, float v) : time(t), value(v) {}
+    Keyframe(float t, float v, std::optional<float> in, std::optional<float> out)
+        : time(t), value(v), inTangent(in), outTangent(out) {}
+
     float time = 0;
     float value = 0;
     std::optional<float> inTangent;   // slope (value per second) arriving at the key

@@ -46,7 +46,8 @@ TimedWait::TimedWait(double seconds, bool realTime, CancellationToken token)
 bool TimedWait::Ready() {
     if (Time::frameCount() == frame_) return false;  // this frame's time went by before the wait began
     elapsed_ += realTime_ ? Time::unscaledDeltaTime() : Time::deltaTime();
-    // Frame steps are floats: 18 frames of 1/60 s fall a hair short of 0.3 s.
+    // Frame steps are floats: at some time scales (0.7) the frames that make up a wait add
+    // up to a hair less than it, which would cost a whole frame.
     return elapsed_ + 1e-5 >= seconds_;
 }
 

@@ -15,7 +15,6 @@ RoutineScheduler::~RoutineScheduler() {
     // Frames are destroyed, never resumed: their locals are destructed, the rest of their
     // code does not run. Destroying a root destroys the tasks it awaits with it.
     shuttingDown_ = true;
-    for (auto& r : routines_) r->task.Reset();
     while (!live_.empty()) {
         auto root = std::find_if(live_.begin(), live_.end(), [](TaskPromise* p) { return !p->parent; });
         if (root == live_.end()) break;  // cannot happen: every chain has a root

@@ -12,6 +12,8 @@
 // A Task is lazy: calling the coroutine only makes it. It runs when awaited, started as a
 // routine, or let go with Forget(); it then runs at once up to its first wait, as a call
 // would. The type is [[nodiscard]] so a Task made and dropped by mistake fails the build.
+// Take parameters by value (or as Ref<T>): a task outlives the call that made it, so a
+// reference parameter to a temporary would dangle.
 //
 // Ending quietly: when a wait is cancelled (its token, its routine being stopped, its owner
 // destroyed or deactivated) the task's frame is destroyed where it waits: its locals are
@@ -22,7 +24,11 @@
 // An exception escaping a task is logged as an error and ends the task and its awaiting
 // callers in the same quiet way.
 //
-// Tasks may co_await other Tasks and the waits of Awaitables.h, nothing else.
+// Tasks co_await other Tasks and the waits of Awaitables.h and Routines.h, nothing else:
+// only those tell the scheduler where a task stands, which cancellation relies on.
+//
+// Frames still pending when the engine context is destroyed are destroyed with it, never
+// resumed (a Task object still holding one is left empty).
 #include <coroutine>
 
 namespace eng {

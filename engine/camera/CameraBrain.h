@@ -14,6 +14,7 @@ class CameraBrain : public Component {
 public:
     bool WantsUpdates() const override { return false; }  // run by the rig in AfterLate
 
+    // Until set: ease-in-out over 2 s. A running blend keeps the definition it started with.
     void SetDefaultBlend(BlendStyle style, float seconds) { defaultBlend_ = {style, seconds}; }
     CameraBlendDefinition defaultBlend() const { return defaultBlend_; }
 

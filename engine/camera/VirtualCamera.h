@@ -13,11 +13,11 @@ class VirtualCamera : public Component {
 public:
     bool WantsUpdates() const override { return false; }  // the brain drives it after LateUpdate
 
-    int priority = 10;          // the live camera with the highest priority is shown
-    Ref<Transform> follow;      // null, or destroyed: the camera stays where it is
-    float orthographicSize = 5.0f;
-    Vec2 followOffset;          // added to the target's position
-    float damping = 0.0f;       // seconds to close 99% of the gap to the target; 0 follows hard
+    int priority = 10;              // the live camera with the highest priority is shown
+    Ref<Transform> follow;          // null, or destroyed: the camera stays where it is
+    float orthographicSize = 5.0f;  // shown as it is, every frame: zooms need no blend
+    Vec2 followOffset;              // added to the target's position
+    float damping = 0.0f;           // seconds to close 99% of the gap to the target; 0 follows hard
 
     // Moves this object towards the follow point. snap skips damping (used when the
     // camera goes live or gets a new target: the brain's blend smooths that jump).

@@ -34,7 +34,17 @@ Engine::~Engine() {
             if (r) DestroySubtree(r.Get());
         CompactObjects();
     }
-    services_.clear();
+    // Services go in reverse order of creation, so a later one may still use an earlier one.
+    while (!services_.empty()) {
+        std::unique_ptr<EngineService> s = std::move(services_.back());
+        services_.pop_back();
+        for (auto it = serviceIndex_.begin(); it != serviceIndex_.end(); ++it)
+            if (it->second == s.get()) {
+                serviceIndex_.erase(it);
+                break;
+            }
+        s.reset();
+    }
     serviceIndex_.clear();
     if (g_current == this) g_current = nullptr;
 }

@@ -68,7 +68,7 @@ private:
         bool pending = false;  // waiting to be made at the next sync
         Runtime() = default;
         Runtime(const Runtime&) : Runtime() {}
-        Runtime& operator=(const Runtime&) { return *this; }
+        Runtime& operator=(const Runtime&) = default;  // resets: rt_ = {}
     } rt_;
 };
 

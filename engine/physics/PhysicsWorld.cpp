@@ -173,7 +173,9 @@ void PhysicsWorld::Attach(Collider2D* c) {
         c->rt_.syncedPosition = p;
         c->rt_.syncedRotation = deg;
     }
-    BuildFixtures(c, true);
+    Affine2 frame;
+    FrameOf(c, &frame);  // the owner was just found among the collider's parents
+    BuildFixtures(c, frame, true);
     if (c->rt_.rigidbody) c->rt_.rigidbody->ApplyMass();
 }
 
@@ -210,9 +212,7 @@ bool PhysicsWorld::FrameOf(const Collider2D* c, Affine2* frame) const {
     return true;
 }
 
-bool PhysicsWorld::BuildFixtures(Collider2D* c, bool force) {
-    Affine2 frame;
-    if (!FrameOf(c, &frame)) return false;
+bool PhysicsWorld::BuildFixtures(Collider2D* c, const Affine2& frame, bool force) {
     if (!force && c->rt_.frameValid && SameAffine(frame, c->rt_.frame)) return false;
     c->rt_.frame = frame;
     c->rt_.frameValid = true;
@@ -258,7 +258,9 @@ bool PhysicsWorld::BuildFixtures(Collider2D* c, bool force) {
 
 void PhysicsWorld::RebuildShapes(Collider2D* c) {
     if (c->rt_.world != this || !c->rt_.body) return;
-    if (BuildFixtures(c, true)) c->rt_.body->SetTransform(c->rt_.body->GetPosition(), c->rt_.body->GetAngle());
+    Affine2 frame;
+    if (!FrameOf(c, &frame)) return;  // re-attached at the next sync
+    if (BuildFixtures(c, frame, true)) c->rt_.body->SetTransform(c->rt_.body->GetPosition(), c->rt_.body->GetAngle());
     if (c->rt_.rigidbody) c->rt_.rigidbody->ApplyMass();
 }
 
@@ -277,7 +279,14 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
         c->rt_.layerSeen = c->layer();
         for (b2Fixture* f : c->rt_.fixtures) f->Refilter();
     }
-    bool reshaped = BuildFixtures(c, false);
+    Affine2 frame;
+    if (!FrameOf(c, &frame)) {
+        // Its body's object is no longer among its parents (moved higher up the tree).
+        Detach(c);
+        Attach(c);
+        return;
+    }
+    bool reshaped = BuildFixtures(c, frame, false);
     if (c->rt_.ownsBody) {
         Transform* t = c->transform();
         Vec2 p = t->position().xy();

@@ -76,7 +76,7 @@ private:
     void Detach(Collider2D* c);
     // Rebuilds the fixtures when the collider's frame or shape changed. True when the
     // body's broad-phase entries need refreshing.
-    bool BuildFixtures(Collider2D* c, bool force);
+    bool BuildFixtures(Collider2D* c, const Affine2& frame, bool force);
     bool FrameOf(const Collider2D* c, Affine2* frame) const;
     void SyncBody(Rigidbody2D* rb);
     void SyncCollider(Collider2D* c);

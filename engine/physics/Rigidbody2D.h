@@ -96,7 +96,7 @@ private:
 
         Runtime() = default;
         Runtime(const Runtime&) : Runtime() {}
-        Runtime& operator=(const Runtime&) { return *this; }
+        Runtime& operator=(const Runtime&) = default;  // resets: rt_ = {}
     } rt_;
 };
 

@@ -30,7 +30,6 @@ std::vector<const Renderer*> BuildDrawList() {
     std::vector<Entry> entries;
     for (const auto& go : Engine::Get().objects()) {
         if (!go || go->transform()->parent() || go->sceneHandle() == Engine::kTemplateScene) continue;
-        if (go->isDestroyPending() && !go->activeInHierarchy()) continue;
         Collect(go.get(), entries);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -4,11 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace eng {
 
 void RenderService::OnPhase(LoopPhase phase) {
+    if (phase == LoopPhase::Render && frameTarget_) SceneRenderer::Render(*frameTarget_);
     if (phase != LoopPhase::AfterLate) return;
     // Trails follow where their objects ended up this frame, camera moves and all.
     const float now = Time::time();

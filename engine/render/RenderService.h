@@ -39,12 +39,18 @@ public:
     void AddTrail(TrailRenderer* trail);
     void RemoveTrail(TrailRenderer* trail);
 
+    // Where the loop's Render phase draws the scene. A backend sets it around the steps whose
+    // frames it shows and clears it afterwards; without one (headless) nothing is drawn.
+    void SetFrameTarget(DrawContext* target) { frameTarget_ = target; }
+    DrawContext* frameTarget() const { return frameTarget_; }
+
     // True the first time a key is seen in this context: for warnings given once.
     bool FirstTime(const std::string& key) { return warned_.insert(key).second; }
 
 private:
     int screenWidth_ = 540;
     int screenHeight_ = 960;
+    DrawContext* frameTarget_ = nullptr;
     std::vector<OverlayLayer*> overlays_;
     std::vector<Ref<TrailRenderer>> trails_;
     std::unordered_set<std::string> warned_;

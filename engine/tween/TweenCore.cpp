@@ -6,8 +6,8 @@
 namespace eng::detail {
 
 namespace {
-// Frame steps are floats and positions sums of them: 60 steps of 1/60 s may fall a hair
-// short of 1 s. Within this, a time counts as reached.
+// Frame steps are floats and positions sums of them: at some time scales (0.7) the frames
+// that make up a duration add up to a hair less than it. Within this, a time counts as reached.
 constexpr double kEpsilon = 1e-5;
 
 Vec4 Lerp(const Vec4& a, const Vec4& b, float t) {

@@ -3,18 +3,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <functional>
+
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace eng {
 
 namespace {
-constexpr int kMaxSide = 8192;
-}
 
-Image Offscreen::RenderFrame(int width, int height) {
+constexpr int kMaxSide = 8192;
+
+// Sets up a software renderer over a surface of the frame's size, lets draw() fill it, and
+// reads the pixels back.
+Image Capture(int width, int height, const std::function<void(SdlRenderer&)>& draw) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         Log::Error("An offscreen frame of {}x{} pixels cannot be drawn", width, height);
         return {};
@@ -36,7 +42,7 @@ Image Offscreen::RenderFrame(int width, int height) {
         Screen::SetSize(width, height);
         SdlRenderer renderer(sdl);
         renderer.SetFrame({0, 0, width, height});
-        SceneRenderer::Render(renderer);
+        draw(renderer);
         SDL_RenderSetViewport(sdl, nullptr);
         if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) != 0) {
             Log::Error("Reading an offscreen frame failed: {}", SDL_GetError());
@@ -47,6 +53,23 @@ Image Offscreen::RenderFrame(int width, int height) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     return image;
+}
+
+}  // namespace
+
+Image Offscreen::RenderFrame(int width, int height) {
+    return Capture(width, height, [](SdlRenderer& r) { SceneRenderer::Render(r); });
+}
+
+Image Offscreen::StepAndCapture(int width, int height) {
+    Engine& engine = Engine::Get();
+    return Capture(width, height, [&](SdlRenderer& r) {
+        RenderService& service = engine.Service<RenderService>();
+        DrawContext* previous = service.frameTarget();
+        service.SetFrameTarget(&r);
+        engine.Step();
+        service.SetFrameTarget(previous);
+    });
 }
 
 bool Offscreen::SavePng(const Image& image, const std::string& path) {

@@ -52,7 +52,9 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(key);
     if (it != chunks_.end()) return it->second;
     SDL_RWops* rw = SDL_RWFromConstMem(clip.wav.data(), static_cast<int>(clip.wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here rather than by the mixer: SDL_mixer 2.6 leaks it when the bytes are bad.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) Log::Warning("Sound \"{}\" cannot be played: {}", clip.name, Mix_GetError());
     chunks_[key] = chunk;  // a bad clip is reported once
     return chunk;

@@ -34,6 +34,15 @@ bool SdlWindow::Open(int width, int height, const std::string& title) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to drivers nobody can see. Those only count when they
+    // were asked for by name (tests run the window path on "dummy").
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        error_ = std::string("only SDL's invisible \"") + driver + "\" video driver is available";
+        return false;
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gameWidth_, gameHeight_,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

@@ -13,7 +13,8 @@ TEST(AnimationCurveTest, EvaluatesBetweenKeysAndHoldsOutsideThem) {
     // Tangents equal to the chord give the straight line; flat ones a smooth step.
     const AnimationCurve chordTangents({{0, 0, 2.0f, 2.0f}, {1, 2, 2.0f, 2.0f}});
     // One tangent given, the other taken from the segment's slope.
-    const AnimationCurve mixed({{0, 0, std::nullopt, 0.0f}, {1, 1}});
+    const AnimationCurve flatStart({{0, 0, std::nullopt, 0.0f}, {1, 1}});
+    const AnimationCurve flatEnd({{0, 0}, {1, 1, 0.0f, std::nullopt}});
     struct Case {
         const char* name;
         const AnimationCurve& curve;
@@ -34,7 +35,8 @@ TEST(AnimationCurveTest, EvaluatesBetweenKeysAndHoldsOutsideThem) {
         {"polyline at the middle key", polyline, 1, 4},
         {"polyline down", polyline, 1.75f, 1},
         {"chord tangents are a line", chordTangents, 0.25f, 0.5f},
-        {"flat start, slope end", mixed, 0.5f, 0.375f},  // h01 + h11 * 1 = 0.5 - 0.125
+        {"flat start, slope end", flatStart, 0.5f, 0.375f},  // h01 + h11 * 1 = 0.5 - 0.125
+        {"slope start, flat end", flatEnd, 0.5f, 0.625f},    // h10 * 1 + h01 = 0.125 + 0.5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -127,7 +127,7 @@ TEST_F(TaskTest, DelaysCountScaledFrameTimeOrRealTime) {
         {"Delay 1 s real time at half speed", 1, 1.0f, 0.5f, 61},
         {"Delay 100 ms", 0, 0.1f, 1.0f, 7},
         {"Delay 0 waits for the next frame", 0, 0.0f, 1.0f, 2},
-        {"WaitForSeconds 0.3 (not a frame late)", 2, 0.3f, 1.0f, 19},
+        {"WaitForSeconds 0.49 at 0.7 speed is not a frame late", 2, 0.49f, 0.7f, 43},
         {"WaitForSecondsRealtime while paused", 3, 0.5f, 0.0f, 31},
         {"WaitForSeconds while paused (last: it never resumes)", 2, 0.5f, 0.0f, -1},
     };

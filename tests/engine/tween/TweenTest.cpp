@@ -236,6 +236,17 @@ TEST_F(TweenTest, ScaledTimeByDefaultUnscaledOnRequest) {
     EXPECT_NEAR(a->position().x, 0.5f, 1e-3f) << "paused game, paused tween";
 }
 
+TEST_F(TweenTest, CompletesOnTheFrameItsDurationIsReachedAtAnyTimeScale) {
+    Time::SetTimeScale(0.7f);  // 42 frames make 0.49 s, in float steps a hair short of it
+    Transform* t = MakeTransform();
+    int completed = 0;
+    Tweens::MoveX(t, 1, 0.49f).OnComplete([&] { ++completed; });
+    Frames(41);
+    EXPECT_EQ(completed, 0);
+    Frames(1);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
     Transform* a = MakeTransform("a");
     Transform* b = MakeTransform("b");
@@ -334,7 +345,9 @@ TEST_F(TweenTest, CallbacksMayChainKillAndStartTweens) {
     Frames(30);
     EXPECT_EQ(log, (std::vector<std::string>{"first done"}));
     EXPECT_FALSE(other.IsActive());
-    Frames(31);
+    Frames(29);
+    EXPECT_EQ(log.size(), 1u) << "a tween made during the tween pass begins next frame";
+    Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"first done", "second done"}));
     EXPECT_EQ(t->position().x, 2.0f);
 }

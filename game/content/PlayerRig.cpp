@@ -1,0 +1,105 @@
+#include "game/content/PlayerRig.h"
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraConfiner2D.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/Scenes.h"
+#include "game/ui/UIInGameButton.h"
+#include "game/world/CameraManager.h"
+#include "game/world/InterationsHandler.h"
+#include "game/world/MainMenu.h"
+#include "game/world/PlayerMovement.h"
+
+namespace PlayerRig {
+
+namespace {
+// Wiring done before anything wakes, wherever the builder is called from.
+class HeldWakes {
+public:
+    HeldWakes() { eng::Engine::Get().SuspendWakes(); }
+    ~HeldWakes() { eng::Engine::Get().ResumeWakes(); }
+    HeldWakes(const HeldWakes&) = delete;
+    HeldWakes& operator=(const HeldWakes&) = delete;
+};
+
+eng::BoxCollider2D* AddTrigger(eng::GameObject* go, eng::Vec2 size, eng::Vec2 offset) {
+    auto* box = go->AddComponent<eng::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    box->SetIsTrigger(true);
+    return box;
+}
+}  // namespace
+
+PlayerMovement* BuildPlayer(eng::Transform* boat) {
+    HeldWakes held;
+    eng::GameObject* player = eng::GameObject::Create(kPlayerName, boat);
+    player->transform()->SetLocalPosition({kPlayerStartX, kDeckY, 0});
+
+    auto* sprite = player->AddComponent<eng::SpriteRenderer>();
+    sprite->sprite = "player";
+    sprite->sortingOrder = 10;
+    // The sprite's pivot is at the feet; the trigger covers the body.
+    AddTrigger(player, {0.6f, 1.0f}, {0.0f, 0.5f});
+    player->AddComponent<InterationsHandler>();
+
+    auto* movement = player->AddComponent<PlayerMovement>();
+    movement->spriteRenderer = sprite;
+    movement->playerSpeed = kPlayerSpeed;
+    movement->scalingScene = Scenes::kScaling;
+    return movement;
+}
+
+void BuildStationTriggers(eng::Transform* boat) {
+    HeldWakes held;
+    const struct {
+        const std::string& name;
+        float x;
+    } stations[] = {
+        {InterationsHandler::kFishingTrigger, kFishingX},
+        {InterationsHandler::kScalingTrigger, kScalingX},
+        {InterationsHandler::kFeedingTrigger, kFeedingX},
+    };
+    for (const auto& s : stations) {
+        eng::GameObject* station = eng::GameObject::Create(s.name, boat);
+        station->transform()->SetLocalPosition({s.x, kDeckY, 0});
+        AddTrigger(station, kStationSize, {0.0f, kStationSize.y * 0.5f});
+    }
+}
+
+CameraManager* BuildCameraRig(eng::GameObject* bounds) {
+    HeldWakes held;
+    if (bounds) bounds->SetTag("CameraBounds");
+
+    if (!CameraManager::Instance) {
+        eng::GameObject* cameraObject = eng::GameObject::Create(kMainCameraName);
+        cameraObject->SetTag(CameraManager::MAIN_CAMERA_TAG);
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        cameraObject->AddComponent<eng::Camera>()->orthographicSize = 8.5f;
+        cameraObject->AddComponent<eng::CameraBrain>();
+        eng::DontDestroyOnLoad(cameraObject);
+    }
+
+    eng::GameObject* rig = eng::GameObject::Create(kRigName);
+    auto* manager = rig->AddComponent<CameraManager>();
+    rig->AddComponent<eng::VirtualCamera>()->orthographicSize = manager->defaultCameraZoom;
+    rig->AddComponent<eng::CameraConfiner2D>();
+    return manager;
+}
+
+MainMenu* BuildTitle(UIInGameButton* hud) {
+    HeldWakes held;
+    eng::GameObject* title = eng::GameObject::Create(kTitleName);
+    auto* menu = title->AddComponent<MainMenu>();
+    menu->uiInGameButton = hud;
+    eng::GameObject* button = eng::GameObject::Create(kStartButtonName, title->transform());
+    menu->StartGameBtn = button->AddComponent<MainMenu::Button>();
+    return menu;
+}
+
+}  // namespace PlayerRig

@@ -1,0 +1,56 @@
+#pragma once
+// The player, the three station triggers, the camera rig and the title, as the hub places
+// them. Build inside a scene build (or between Engine::SuspendWakes and ResumeWakes) and
+// build the boat's HookLauncher in the same go: the player and the title look for it when
+// they wake.
+//
+// Starting the game from a test: MainMenu::Instance->StartGameBtn->Click() presses the
+// title's start button (until the widget toolkit's button takes its place).
+#include "engine/core/Math.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+class CameraManager;
+class MainMenu;
+class PlayerMovement;
+class UIInGameButton;
+
+namespace PlayerRig {
+
+inline constexpr const char* kPlayerName = "Player";
+inline constexpr const char* kMainCameraName = "Main Camera";
+inline constexpr const char* kRigName = "CameraManager";
+inline constexpr const char* kTitleName = "MainMenu";
+inline constexpr const char* kStartButtonName = "StartGameBtn";
+
+inline constexpr float kPlayerSpeed = 5.0f;  // world units per second
+// Deck places in the boat's space (the boat's root is unscaled; its picture may sit on a
+// scaled child). The player starts between the fishing and the scaling station.
+inline constexpr float kDeckY = 1.0f;
+inline constexpr float kPlayerStartX = -3.0f;
+inline constexpr float kFishingX = -7.0f;
+inline constexpr float kScalingX = 0.0f;
+inline constexpr float kFeedingX = 7.0f;
+inline constexpr eng::Vec2 kStationSize{2.0f, 2.0f};
+
+// "Player" under boat: sprite "player", a trigger collider, InterationsHandler and
+// PlayerMovement (loading the scaling scene from its station).
+PlayerMovement* BuildPlayer(eng::Transform* boat);
+
+// "Fishing Trigger", "Scaling Trigger" and "Feeding Trigger" under boat.
+void BuildStationTriggers(eng::Transform* boat);
+
+// The rig "CameraManager" (virtual camera, confiner, CameraManager) and the main camera
+// "Main Camera" tagged "MainCamera" with its brain, both kept across loads: the camera's life
+// bounds the rig's hook-zoom listeners. When a rig already lives (the hub is loaded again),
+// the kept camera serves and only the rig's copy is placed, which removes itself. bounds, if
+// given, is tagged "CameraBounds" (it should carry a 2D collider) for the confiner.
+CameraManager* BuildCameraRig(eng::GameObject* bounds = nullptr);
+
+// The title "MainMenu" with its start button "StartGameBtn"; hud is the HUD it shows and
+// hides (may be null).
+MainMenu* BuildTitle(UIInGameButton* hud = nullptr);
+
+}  // namespace PlayerRig

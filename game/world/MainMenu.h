@@ -1,0 +1,46 @@
+#pragma once
+// The title over the hub. While it shows the view is zoomed out and the launcher waits; its
+// start button starts the game, and the HUD's exit button brings it back. A player coming
+// back from the scaling scene skips it.
+#include "engine/arch/Events.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+class HookLauncher;
+class UIInGameButton;
+
+class MainMenu : public eng::Component {
+public:
+    // The start button. The widget toolkit's button takes its place when the toolkit comes;
+    // until then this plain one carries the click listeners, and Click() is the press.
+    class Button : public eng::Component {
+    public:
+        Button() = default;
+        Button(const Button& other) : eng::Component(other) {}  // a copy starts without listeners
+        bool WantsUpdates() const override { return false; }
+
+        eng::arch::EasyEvent<> onClick;
+        void Click() const { onClick.Trigger(); }
+    };
+
+    eng::Ref<eng::Transform> startingPoint;  // not used
+    eng::Ref<HookLauncher> hookLauncher;
+    eng::Ref<UIInGameButton> uiInGameButton;
+    static inline eng::Ref<MainMenu> Instance;
+    eng::Ref<Button> StartGameBtn;
+
+    // True while the live title is on screen.
+    static bool IsShowing();
+
+    // The HUD's exit button: back to the title, unless the hook is out.
+    void GoToMainMenu();
+
+    void Awake() override;
+    void Start() override;
+    bool WantsUpdates() const override { return false; }
+
+private:
+    void StartGame();
+    HookLauncher* FindHookLauncher();
+};

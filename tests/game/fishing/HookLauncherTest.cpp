@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/resources/Resources.h"
+#include "game/core/Events.h"
+#include "game/fishing/FishHealth.h"
+#include "game/fishing/HookAttacking.h"
+#include "game/fishing/HookMovement.h"
+#include "game/fishing/HookTestFixture.h"
+#include "game/fishing/HookTrailManager.h"
+#include "game/ui/UIInGameButton.h"
+
+namespace {
+
+using State = HookLauncher::HookLauncherState;
+
+class HookLauncherTest : public HookTest {
+protected:
+    void SetUp() override {
+        HookTest::SetUp();
+        Arch()->RegisterEvent<OnHookEnter>([this](const OnHookEnter&) { ++hookEnters; });
+        Arch()->RegisterEvent<OnHookExit>([this](const OnHookExit&) { ++hookExits; });
+
+        boat = eng::GameObject::Create("Boat");
+        boat->SetTag("PlayerBoat");
+        boat->transform()->SetPosition({0, -10, 0});
+        player = eng::GameObject::Create("Player", boat->transform());
+        hud = eng::GameObject::Create("HUD")->AddComponent<UIInGameButton>();
+        launcher = BuildHookLauncher(boat->transform(), player->transform(), hud, {0, 0})->GetComponent<HookLauncher>();
+        launcher->enterIdleStateEvent.Register([this] { ++idleEntries; });
+        launcher->enterFiringStateEvent.Register([this] { ++firingEntries; });
+        launcher->enterRetractStateEvent.Register([this] { ++retractEntries; });
+        engine.Step();  // the launcher's first frame
+    }
+
+    void StartGame() { launcher->setLauncherState(State::Idle); }
+    void Cast() { launcher->setLauncherState(State::Firing); }
+    State state() const { return launcher->launcherState(); }
+
+    // Frames until the launcher leaves Firing (or the cap runs out).
+    int FramesFiring(int cap) {
+        int frames = 0;
+        while (state() == State::Firing && frames < cap) {
+            engine.Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    eng::GameObject* boat = nullptr;
+    eng::GameObject* player = nullptr;
+    UIInGameButton* hud = nullptr;
+    eng::Ref<HookLauncher> launcher;
+    int hookEnters = 0, hookExits = 0;
+    int idleEntries = 0, firingEntries = 0, retractEntries = 0;
+};
+
+TEST_F(HookLauncherTest, WakesInactiveAndStartingTheGameTwiceRepeatsTheIdleEntry) {
+    EXPECT_EQ(state(), State::Inactive);
+    EXPECT_EQ(hookExits, 1);  // sent once at the first frame
+    EXPECT_EQ(hookEnters, 0);
+    EXPECT_TRUE(camera.empty());
+
+    StartGame();
+    StartGame();
+    EXPECT_EQ(state(), State::Idle);
+    EXPECT_EQ(idleEntries, 2);
+    ASSERT_EQ(camera.size(), 2u);
+    for (const auto& call : camera) {
+        EXPECT_EQ(call.target, "Player");
+        EXPECT_EQ(call.style, eng::BlendStyle::EaseInOut);
+        EXPECT_FLOAT_EQ(call.seconds, 1.0f);
+    }
+    EXPECT_EQ(hookExits, 1);  // Idle has no exit action
+}
+
+TEST_F(HookLauncherTest, ACastMakesTheEquippedHookWithTheRodAndHookValues) {
+    SetHookCounter(3);  // Hook1 at level 3
+    StartGame();
+    camera.clear();
+    Cast();
+
+    ASSERT_TRUE(launcher->currnetHook);
+    eng::GameObject* hook = launcher->currnetHook.Get();
+    EXPECT_EQ(hook->name(), "Hook1(Clone)");
+    EXPECT_EQ(hook->transform()->position(), (eng::Vec3{0, -10, 0}));
+    EXPECT_EQ(launcher->currentHookMovement.Get(), hook->GetComponent<HookMovement>());
+    EXPECT_EQ(launcher->currentHookTrail.Get(), hook->GetComponent<HookTrailManager>());
+    ASSERT_EQ(launcher->currentHookAttacking.Get(), hook->GetComponent<HookAttacking>());
+    EXPECT_FLOAT_EQ(launcher->currentHookAttacking->damage, 10.0f + 2.0f * 3);
+    EXPECT_FALSE(launcher->currentHookAttacking->isRetracting);
+    EXPECT_FLOAT_EQ(launcher->currentHookMovement->retractionSpeed, 8.0f);
+    EXPECT_FLOAT_EQ(launcher->currentDepth, 0.0f);
+    EXPECT_EQ(firingEntries, 1);
+    EXPECT_EQ(hookEnters, 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "hook spawn"));
+    ASSERT_EQ(camera.size(), 1u);
+    EXPECT_EQ(camera[0].target, "Hook1(Clone)");
+    EXPECT_EQ(camera[0].style, eng::BlendStyle::Linear);
+
+    engine.Step();
+    EXPECT_TRUE(HookLauncher::isFiring);
+    // The hook's own first frame replaces the rod's speed with its base.
+    EXPECT_FLOAT_EQ(launcher->currentHookMovement->moveSpeed, 5.5f);
+}
+
+TEST_F(HookLauncherTest, TheTimeLimitFollowsTheRodLevel) {
+    struct Case {
+        int counter;
+        float limit;
+        const char* logged;
+    };
+    // Rod1 8 s + 1 s a level, Rod2 13 s + 1.2 s, Rod3 19 s + 1.5 s; level 5 only at the top.
+    const Case cases[] = {
+        {0, 8.0f, "下水时间：8"},
+        {4, 12.0f, "下水时间：12"},
+        {5, 13.0f, "下水时间：13"},
+        {15, 26.5f, "下水时间：26.5"},
+    };
+    StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        SetRodCounter(c.counter);
+        log.Clear();
+        Cast();
+        const int frames = FramesFiring(3000);
+        EXPECT_EQ(state(), State::Retracting);
+        EXPECT_NEAR(frames / 60.0f, c.limit, 1.5f / 60.0f);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Info, c.logged));
+        EXPECT_EQ(log.Count(c.logged), frames);  // every firing frame
+        // Home again before the next case.
+        launcher->currnetHook->transform()->SetPosition(launcher->firingPoint->position());
+        engine.Step();
+        ASSERT_EQ(state(), State::Idle);
+    }
+}
+
+TEST_F(HookLauncherTest, TheHookIsPulledHomeAndDestroyedOnArrival) {
+    SetRodCounter(0);
+    StartGame();
+    Cast();
+    const int fired = FramesFiring(600);
+    EXPECT_EQ(state(), State::Retracting);
+    // The firing step that ends Firing still counts as firing, and homing starts that frame.
+    EXPECT_TRUE(HookLauncher::isFiring);
+    EXPECT_EQ(retractEntries, 1);
+    EXPECT_EQ(hookExits, 2);
+    ASSERT_TRUE(launcher->currentHookMovement);
+    EXPECT_TRUE(launcher->currentHookMovement->isRetracting);
+    EXPECT_TRUE(launcher->currentHookAttacking->isRetracting);
+    EXPECT_EQ(launcher->currentHookTrail->startpoint.Get(), launcher->firingPoint.Get());
+
+    eng::Ref<eng::GameObject> hook = launcher->currnetHook;
+    const float depth = launcher->firingPoint->position().y - hook->transform()->position().y;
+    EXPECT_GT(depth, 5.5f * fired / 60.0f * 0.9f);
+    camera.clear();
+    engine.Step();
+    EXPECT_FALSE(HookLauncher::isFiring);
+
+    // 8 units a second back up a sinking of 5.5 units a second.
+    Seconds(fired / 60.0f * 5.5f / 8.0f + 0.5f);
+    EXPECT_EQ(state(), State::Idle);
+    EXPECT_FALSE(hook);
+    EXPECT_FALSE(launcher->currnetHook);
+    EXPECT_FALSE(launcher->currentHookMovement);
+    EXPECT_EQ(idleEntries, 2);
+    ASSERT_EQ(camera.size(), 2u);
+    EXPECT_EQ(camera[0].target, "Boat");
+    EXPECT_EQ(camera[0].style, eng::BlendStyle::Linear);
+    EXPECT_EQ(camera[1].target, "Player");
+    EXPECT_EQ(camera[1].style, eng::BlendStyle::EaseInOut);
+}
+
+TEST_F(HookLauncherTest, StopFishingRightAfterTheCastEndsInIdleTheSameFrame) {
+    StartGame();
+    Cast();
+    engine.Step();
+    ASSERT_TRUE(HookLauncher::isFiring);
+    eng::Ref<eng::GameObject> hook = launcher->currnetHook;
+    camera.clear();
+
+    Tap("r");
+    EXPECT_EQ(state(), State::Idle);
+    EXPECT_FALSE(HookLauncher::isFiring);  // StopFishing ended Firing before the firing step
+    EXPECT_FALSE(hook);
+    EXPECT_EQ(retractEntries, 1);
+    EXPECT_EQ(idleEntries, 2);
+    EXPECT_EQ(hookExits, 2);
+    ASSERT_FALSE(camera.empty());
+    EXPECT_EQ(camera.back().target, "Player");
+}
+
+TEST_F(HookLauncherTest, StopFishingOutsideFiringDoesNothing) {
+    Tap("r");  // Inactive
+    EXPECT_EQ(state(), State::Inactive);
+
+    StartGame();
+    Tap("r");
+    EXPECT_EQ(state(), State::Idle);
+    EXPECT_FALSE(launcher->currnetHook);
+
+    Cast();
+    launcher->setLauncherState(State::Retracting);
+    launcher->currnetHook->transform()->SetPosition({0, -40, 0});  // far from home
+    Tap("r");
+    EXPECT_EQ(state(), State::Retracting);
+    EXPECT_EQ(retractEntries, 1);
+    EXPECT_EQ(idleEntries, 1);
+}
+
+TEST_F(HookLauncherTest, AFullStoreAndTheTimeLimitInOneFrameRetractOnce) {
+    StartGame();
+    Cast();
+    engine.Step();
+    launcher->currentDepth = 100;  // well past any limit
+    FillUnscaledStore();
+    log.Clear();
+    engine.Step();
+    EXPECT_EQ(state(), State::Retracting);
+    EXPECT_EQ(retractEntries, 1);
+    EXPECT_EQ(hookExits, 2);
+    EXPECT_FALSE(log.Contains("下水时间"));  // the full store ends the step first
+}
+
+// A template without one of the three components, or none at all: the cast is given up.
+TEST_F(HookLauncherTest, AHookThatCannotBeSetUpIsDestroyedAndTheLauncherStandsIdle) {
+    struct Case {
+        const char* name;
+        bool movement, attacking, trail;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"HookNoMovement", false, true, true, "HookLauncher could not find a HookMovement component in the current hook"},
+        {"HookNoAttacking", true, false, true, "HookLauncher could not find a HookAttacking component in the current hook"},
+        {"HookNoTrail", true, true, false, "HookLauncher could not find a HookTrail component in the current hook"},
+        {"HookNotRegistered", true, true, true, "Template \"HookNotRegistered\" is not registered"},
+    };
+    StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) != "HookNotRegistered") {
+            eng::Resources::RegisterTemplate(c.name, [c](eng::GameObject* root) {
+                root->AddComponent<eng::Rigidbody2D>();
+                if (c.movement) root->AddComponent<HookMovement>();
+                if (c.attacking) root->AddComponent<HookAttacking>();
+                if (c.trail) root->AddComponent<HookTrailManager>();
+            });
+        }
+        auto item = std::make_shared<HookItem>(*PlayerStats::Instance->currentHook);
+        item->gameObjectProjectile = c.name;
+        PlayerStats::Instance->currentHook = item;
+        const int enters = hookEnters, idles = idleEntries;
+
+        Cast();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error));
+        EXPECT_EQ(state(), State::Idle);
+        EXPECT_EQ(hookEnters, enters);
+        EXPECT_EQ(idleEntries, idles + 1);
+        EXPECT_FALSE(launcher->currnetHook);
+        EXPECT_FALSE(launcher->currentHookMovement);
+        Frames(3);
+        EXPECT_EQ(eng::GameObject::Find(std::string(c.name) + "(Clone)"), nullptr);
+        EXPECT_FALSE(HookLauncher::isFiring);
+    }
+}
+
+// The real thing: the hook sinks onto fish placed under the firing point.
+TEST_F(HookLauncherTest, TheCastHookSparesAFishAtTheBoatAndHitsOneFurtherDown) {
+    struct Probe : FishHealth {
+        float health() const { return currentHealth; }
+    };
+    auto makeFish = [this](const char* name, float y) {
+        engine.SuspendWakes();
+        eng::GameObject* fish = eng::GameObject::Create(name);
+        fish->SetTag("Fish");
+        fish->transform()->SetPosition({0, y, 0});
+        fish->AddComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
+        auto* health = fish->AddComponent<Probe>();
+        health->MaxHealth = 100;
+        engine.ResumeWakes();
+        return eng::Ref<Probe>(health);
+    };
+    eng::Ref<Probe> nearFish = makeFish("NearFish", -10.5f);
+    eng::Ref<Probe> farFish = makeFish("FarFish", -16.0f);  // about a second of sinking away
+
+    StartGame();
+    Cast();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(nearFish->health(), 100.0f);
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(nearFish->health(), 100.0f);
+    EXPECT_FLOAT_EQ(farFish->health(), 90.0f);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Hit a fish"));
+}
+
+}  // namespace
