@@ -52,8 +52,9 @@ public:
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
-    // Whether the loop needs to visit this component every frame. Data-only components
-    // (transforms, renderers, colliders) answer false and stay out of the update list.
+    // Whether the loop needs to visit this component every frame (FixedUpdate, Update,
+    // LateUpdate). Data-only components (transforms, renderers, colliders) answer false and
+    // stay out of the update list; Start still runs for every component.
     virtual bool WantsUpdates() const { return true; }
 
 private:

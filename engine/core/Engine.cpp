@@ -73,11 +73,14 @@ void Engine::OnComponentAttached(Component* c) {
         wakeQueue_.emplace_back(go);
         return;
     }
+    // Awake may destroy its own object at once: only touch what is still alive afterwards.
+    Ref<Component> alive = c;
+    Ref<GameObject> owner = go;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
     }
-    if (c->enabled_ && !c->destroyed_ && go->activeInHierarchy()) EnableComponent(c);
+    if (alive && owner && c->enabled_ && !c->destroyed_ && go->activeInHierarchy()) EnableComponent(c);
 }
 
 void Engine::Activate(GameObject* go) {
@@ -107,13 +110,14 @@ void Engine::Wake(GameObject* root) {
         if (!go || !go->activeInHierarchy()) continue;
         // Components added during Awake are handled by AddComponent itself.
         size_t n = go->components_.size();
-        for (size_t i = 0; i < n && i < go->components_.size(); ++i) {
+        for (size_t i = 0; i < n && r && i < go->components_.size(); ++i) {
             Ref<Component> c = go->components_[i].get();
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->Awake();
             }
-            if (c && !c->destroyed_ && c->enabled_ && r && go->activeInHierarchy()) EnableComponent(c.Get());
+            if (!r) break;  // Awake destroyed the object at once
+            if (c && !c->destroyed_ && c->enabled_ && go->activeInHierarchy()) EnableComponent(c.Get());
         }
     }
 }
@@ -132,6 +136,7 @@ void Engine::Deactivate(GameObject* root) {
 void Engine::EnableComponent(Component* c) {
     if (c->enableCalled_ || c->destroyed_) return;
     c->enableCalled_ = true;
+    if (!c->started_) startQueue_.emplace_back(c);
     if (c->WantsUpdates() && c->updateSlot_ < 0) {
         c->updateSlot_ = static_cast<int>(updateList_.size());
         updateList_.push_back(c);
@@ -271,10 +276,13 @@ void Engine::Phase(LoopPhase p) {
 }
 
 void Engine::RunStarts() {
-    size_t n = updateList_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (!c || c->started_ || c->gameObject()->destroyPending_) continue;
+    // Every component enabled since the last frame, whether or not it takes per-frame calls.
+    std::vector<Ref<Component>> queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& r : queue) {
+        Component* c = r.Get();
+        if (!c || c->started_ || c->destroyed_ || c->gameObject()->destroyPending_) continue;
+        if (!c->enableCalled_) continue;  // disabled again before its first frame: starts when enabled
         c->started_ = true;
         c->Start();
     }

@@ -111,6 +111,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool objectsDirty_ = false;
     std::vector<Component*> updateList_;
+    std::vector<Ref<Component>> startQueue_;
     bool updateListDirty_ = false;
     struct PendingDestroy {
         Ref<Object> target;

@@ -27,8 +27,6 @@ public:
     // A collider left the world (disabled or destroyed): its contacts exit at once, while
     // it is still there to be read by the other side's callbacks.
     void Forget(const Collider2D* collider);
-    size_t triggerPairCount() const { return triggers_.size(); }
-    size_t collisionPairCount() const { return collisions_.size(); }
 
 private:
     enum class Phase { Enter, Stay, Exit };

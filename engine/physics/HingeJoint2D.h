@@ -29,7 +29,8 @@ public:
     Vec2 anchor() const { return anchor_; }
     void SetAnchor(Vec2 anchor);
     // In the connected object's local space, or the world's without a connected body. While
-    // autoConfigureConnectedAnchor is on it is worked out from anchor when the joint is made.
+    // autoConfigureConnectedAnchor is on it is worked out from anchor when the joint is made;
+    // setting it by hand turns that off.
     Vec2 connectedAnchor() const { return connectedAnchor_; }
     void SetConnectedAnchor(Vec2 anchor);
     bool autoConfigureConnectedAnchor() const { return autoConfigure_; }

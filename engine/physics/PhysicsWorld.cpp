@@ -14,7 +14,7 @@
 namespace eng {
 
 namespace {
-// Unity-like defaults that the game's tuning was made with.
+// The defaults of the familiar 2D engines, which the game was tuned with.
 constexpr float kFriction = 0.4f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
@@ -159,7 +159,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         Vec2 p = t->position().xy();
         float deg = t->eulerZ();
         if (!Finite(p) || !std::isfinite(deg)) {
-            Log::Warning("Collider on \"{}\" has no finite position; it stays out of physics", c->name());
+            Log::Warning("Collider on \"{}\" has no finite position; it is held at the origin until it has one", c->name());
             p = {};
             deg = 0;
         }

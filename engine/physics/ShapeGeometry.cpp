@@ -68,8 +68,10 @@ b2AABB TightAABB(const b2Shape& shape, int child, const b2Transform& xf) {
 void ConvexHull(const Vec2* points, int count, std::vector<Vec2>& hull) {
     hull.clear();
     const float weld = 0.5f * b2_linearSlop;
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<size_t>(std::max(count, 0)));
+    // Shapes are built one at a time on the main thread; the buffer only saves allocations
+    // when animated colliders are reshaped every step.
+    static std::vector<Vec2> pts;
+    pts.clear();
     for (int i = 0; i < count; ++i) {
         Vec2 p = points[i];
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;

@@ -129,6 +129,8 @@ void HookLauncher::enterFiringState() {
         AbandonCast();
         return;
     }
+    // A switch from Firing to Firing casts anew: the hook still out would be left behind.
+    resetCurrentHookProperties();
     eng::GameObject* hook = eng::Instantiate(hookTemplate, firingPoint->position(), firingPoint->eulerZ());
     currnetHook = hook;
     if (!hook || !setCurrentHookProperties(hook)) {

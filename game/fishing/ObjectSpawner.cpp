@@ -41,7 +41,9 @@ void ObjectSpawner::Spawn() {
     const int index = eng::Random::Range(0, static_cast<int>(objectsToSpawn.size()));
     const eng::GameObject* original = objectsToSpawn[static_cast<size_t>(index)].Get();
     if (!original) {
-        eng::Log::Warning("ObjectSpawner on {}: template {} is missing; nothing spawned this time", name(), index);
+        if (!templateReported_)
+            eng::Log::Warning("ObjectSpawner on {}: template {} is missing; its turns spawn nothing", name(), index);
+        templateReported_ = true;
         return;
     }
     eng::GameObject* spawned = eng::Instantiate(original, eng::Vec3(x, y, 0), 0.0f, transform());

@@ -32,4 +32,5 @@ private:
     std::vector<eng::Ref<eng::GameObject>> currentObjects_;
     eng::Ref<eng::BoxCollider2D> boxCollider2D_;
     bool boxReported_ = false;
+    bool templateReported_ = false;  // a missing template is reported once, not at every turn
 };

@@ -43,8 +43,8 @@ void CameraManager::Awake() {
         if (Instance) Instance->ChangeCameraTarget(target, style, seconds);
     };
 
-    // The zoom follows the hook for as long as the main camera lives. Without one the rig's
-    // own object bounds the listeners, so they never outlive both.
+    // The zoom follows the hook for as long as the main camera lives; without a main camera
+    // the listeners end with the rig's own object instead of never.
     eng::GameObject* owner = mainCamera ? mainCamera : gameObject();
     eng::Ref<CameraManager> self = this;
     auto* arch = GameArchitecture::Interface();

@@ -51,7 +51,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool WantsUpdates() const override { return false; }
 
 private:
     void OnHookEntered();

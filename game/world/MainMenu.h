@@ -38,7 +38,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    bool WantsUpdates() const override { return false; }
 
 private:
     void StartGame();

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace eng {
@@ -67,20 +68,23 @@ void SdlApp::PumpEvents() {
     }
 }
 
-void SdlApp::Present() {
-    if (!window_.isOpen()) return;
+bool SdlApp::BeginWindowFrame() {
     SDL_Renderer* sdl = window_.renderer();
     const SDL_Rect frame = window_.Mapping().frame;
     SDL_RenderSetViewport(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(sdl);
-    if (frame.w > 0 && frame.h > 0) {  // nothing to draw into while minimised
-        Screen::SetSize(frame.w, frame.h);
-        renderer_->SetFrame(frame);
-        SceneRenderer::Render(*renderer_);
-    }
-    SDL_RenderPresent(sdl);
+    if (frame.w <= 0 || frame.h <= 0) return false;  // minimised: nothing to draw into
+    Screen::SetSize(frame.w, frame.h);
+    renderer_->SetFrame(frame);
+    return true;
+}
+
+void SdlApp::Present() {
+    if (!window_.isOpen()) return;
+    if (BeginWindowFrame()) SceneRenderer::Render(*renderer_);
+    SDL_RenderPresent(window_.renderer());
 }
 
 void SdlApp::WaitForNextFrame() {
@@ -99,11 +103,16 @@ void SdlApp::WaitForNextFrame() {
 int SdlApp::RunWindowLoop(int maxFrames) {
     Engine& engine = Engine::Get();
     int frames = 0;
-    while ((maxFrames < 0 || frames < maxFrames) && !engine.quitRequested()) {
+    while (window_.isOpen() && (maxFrames < 0 || frames < maxFrames) && !engine.quitRequested()) {
         PumpEvents();
         if (engine.quitRequested()) break;
+        // The frame is drawn in the loop's Render phase, after the updates and before the
+        // end-of-frame destroys and scene loads, like every frame the player sees.
+        RenderService& render = engine.Service<RenderService>();
+        if (BeginWindowFrame()) render.SetFrameTarget(renderer_.get());
         engine.Step(kFrameStep);
-        Present();
+        render.SetFrameTarget(nullptr);
+        SDL_RenderPresent(window_.renderer());
         ++frames;
         WaitForNextFrame();
     }

@@ -7,7 +7,8 @@
 //   app.OpenAudio();        // silent with one warning when there is no sound device
 //   app.RunWindowLoop();    // until the window closes, Escape, or RequestQuit
 //
-// Offscreen pictures need no window: app.RenderToPng(path, w, h) (or Offscreen::...).
+// Offscreen pictures need no window: app.RenderToPng(path, w, h), or Offscreen::StepAndCapture
+// for the picture of the next frame itself.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,15 +42,18 @@ public:
     // Window events (close, Escape and F11, resizes, focus) and input for the devices of the
     // current engine context. The screen size follows the letterboxed frame.
     void PumpEvents();
-    // Draws the current scene into the window and shows it.
+    // Draws the current scene into the window as it stands now and shows it (for callers
+    // that step the engine themselves).
     void Present();
-    // One engine step per shown frame, at a fixed 1/60 s, paced to 60 frames a second.
-    // Returns the number of frames run; stops when the engine is asked to quit.
+    // One engine step per shown frame, at a fixed 1/60 s, paced to 60 frames a second; each
+    // frame is drawn in the step's Render phase. Returns the number of frames run; stops when
+    // the engine is asked to quit (window closed, Escape, or RequestQuit).
     int RunWindowLoop(int maxFrames = -1);
 
     bool RenderToPng(const std::string& path, int width, int height) const;
 
 private:
+    bool BeginWindowFrame();
     void WaitForNextFrame();
 
     SdlWindow window_;

@@ -57,7 +57,20 @@ protected:
     Camera* camera = nullptr;
 };
 
+// Gone at the end of the first frame it updates in.
+struct Fleeting : Component {
+    void Update() override { Destroy(gameObject()); }
+};
+
 }  // namespace
+
+TEST_F(OffscreenTest, StepAndCaptureShowsTheFrameBeforeItsEndOfFrameDestroys) {
+    Square("Spark", {0, 1}, 2, Color::red())->gameObject()->AddComponent<Fleeting>();
+    Image frame = Offscreen::StepAndCapture(270, 480);  // its Update destroys it, at the end of this frame
+    EXPECT_TRUE(Near(At(frame, {0, 1}), Color::red()));
+    EXPECT_TRUE(Near(At(Offscreen::RenderFrame(270, 480), {0, 1}), kSea));
+    EXPECT_EQ(Screen::width(), 540);  // the frame size was the picture's only while it was drawn
+}
 
 TEST_F(OffscreenTest, SpritesAreDrawnWhereTheCameraPutsThemOverTheBackground) {
     Square("Red", {1, 2}, 2, Color::red());

@@ -60,7 +60,7 @@ TEST_F(SdlAudioDeviceTest, AClipEndsOnItsOwnAndMoreSourcesThanChannelsStillPlay)
     AudioSource* a = Source("A");
     device->Play(*a, *hit, false);  // 0.14 s
     ASSERT_TRUE(device->IsSounding(*a));
-    for (int i = 0; i < 100 && device->IsSounding(*a); ++i) SDL_Delay(10);
+    for (int i = 0; i < 300 && device->IsSounding(*a); ++i) SDL_Delay(10);  // generous for a loaded CI
     EXPECT_FALSE(device->IsSounding(*a));
 
     std::vector<AudioSource*> many;

@@ -169,3 +169,16 @@ TEST_F(SceneRendererTest, WithoutAMainCameraOnlyOverlaysDrawAndThatIsSaidOnce) {
     EXPECT_EQ(log.Count("MainCamera"), 1);
     Engine::Get().Service<RenderService>().RemoveOverlay(&ui);
 }
+
+TEST_F(SceneRendererTest, TheLoopDrawsInItsRenderPhaseOnlyWhileATargetIsSet) {
+    AddSprite("World", {0, 0});
+    RenderService& service = Engine::Get().Service<RenderService>();
+    engine.Step();
+    EXPECT_TRUE(ctx.batches.empty());  // headless: nothing drawn
+    service.SetFrameTarget(&ctx);
+    engine.Step();
+    service.SetFrameTarget(nullptr);
+    EXPECT_EQ(ctx.SpriteOrder(), (std::vector<std::string>{"white"}));
+    engine.Step();
+    EXPECT_EQ(ctx.batches.size(), 1u);
+}

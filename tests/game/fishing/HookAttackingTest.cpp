@@ -58,8 +58,8 @@ TEST_F(HookAttackingTest, OneHitPerCooldownCountingFromTheFirstFrame) {
 
 TEST_F(HookAttackingTest, OnlyTheTargetTagIsHurtAndNothingWhileRetracting) {
     Seconds(1.0f);
-    eng::Collider2D* other = Touchable("Rock", "Untagged");
-    attacking->OnTriggerEnter2D(other);
+    eng::Collider2D* other = Touchable("Rock", "Rock");
+    attacking->OnTriggerEnter2D(other);  // not the target tag
     EXPECT_FLOAT_EQ(HealthOf(other), 5.0f);
 
     attacking->isRetracting = true;

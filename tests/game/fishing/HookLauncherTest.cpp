@@ -215,6 +215,7 @@ TEST_F(HookLauncherTest, AFullStoreAndTheTimeLimitInOneFrameRetractOnce) {
     StartGame();
     Cast();
     engine.Step();
+    launcher->currnetHook->transform()->SetPosition({0, -40, 0});  // not home at once
     launcher->currentDepth = 100;  // well past any limit
     FillUnscaledStore();
     log.Clear();
@@ -223,6 +224,20 @@ TEST_F(HookLauncherTest, AFullStoreAndTheTimeLimitInOneFrameRetractOnce) {
     EXPECT_EQ(retractEntries, 1);
     EXPECT_EQ(hookExits, 2);
     EXPECT_FALSE(log.Contains("下水时间"));  // the full store ends the step first
+}
+
+TEST_F(HookLauncherTest, ASecondSwitchToFiringCastsAnewAndTakesTheFirstHookIn) {
+    StartGame();
+    Cast();
+    engine.Step();
+    eng::Ref<eng::GameObject> first = launcher->currnetHook;
+    Cast();
+    engine.Step();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(launcher->currnetHook);
+    EXPECT_EQ(hookEnters, 2);
+    EXPECT_EQ(hookExits, 2);
+    EXPECT_EQ(eng::FindObjectsOfType<HookMovement>().size(), 1u);
 }
 
 // A template without one of the three components, or none at all: the cast is given up.

@@ -16,10 +16,10 @@ namespace {
 
 class HookMovementTest : public HookTest {
 protected:
-    // A hook from the first template, past its first frame.
-    HookMovement* MakeHook(eng::Vec3 position, float rotation = 0) {
+    // A hook from the first template, past its first frame unless asked otherwise.
+    HookMovement* MakeHook(eng::Vec3 position, float rotation = 0, bool firstFrame = true) {
         eng::GameObject* hook = eng::Instantiate(eng::Resources::LoadTemplate(HookTemplates::kHook1), position, rotation);
-        engine.Step();
+        if (firstFrame) engine.Step();
         return hook->GetComponent<HookMovement>();
     }
 
@@ -139,7 +139,7 @@ TEST_F(HookMovementTest, TheFloorStopsOnlyDeepHooksAndTheCeilingHoldsSinkingOnes
 }
 
 TEST_F(HookMovementTest, AHookAboveTheCeilingIsPutOnItWhileSinkingButNotWhileHoming) {
-    HookMovement* sinking = MakeHook({-3, -5, 0});
+    HookMovement* sinking = MakeHook({-3, -5, 0}, 0, /*firstFrame=*/false);
     PhysicsStep();
     // Put on -9 before the step, then one step of sinking.
     EXPECT_NEAR(sinking->transform()->position().y, -9.0f - 5.5f * 0.02f, 1e-3f);

@@ -158,7 +158,7 @@ TEST_F(ObjectSpawnerTest, SpawnsNothingWithoutAPlaceATemplateOrABox) {
         if (c.logged) {
             EXPECT_EQ(log.Count(c.logged), 1) << c.what;
         } else if (c.templateGone) {
-            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "missing")) << c.what;
+            EXPECT_EQ(log.Count("missing"), 1) << c.what;
         } else {
             EXPECT_TRUE(log.lines().empty()) << c.what;
         }

@@ -1,0 +1,199 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/ui/CanvasElement.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIService.h"
+
+namespace eng::ui {
+
+namespace {
+
+Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+void ApplyGroups(const GameObject* go, float& alpha, bool& blocks) {
+    for (const auto& c : go->components())
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) {
+            alpha *= g->alpha;
+            blocks = blocks && g->blocksRaycasts;
+        }
+}
+
+void CollectGraphics(const GameObject* go, bool isLayerRoot, float alpha, bool blocks, std::vector<CanvasGraphic>& out) {
+    if (!go->activeSelf() || go->isDestroyPending()) return;
+    if (!isLayerRoot)
+        if (const Canvas* nested = go->GetComponent<Canvas>(); nested && (!nested->enabled() || nested->overrideSorting))
+            return;  // hidden, or drawn as a layer of its own
+    ApplyGroups(go, alpha, blocks);
+    for (const auto& c : go->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back({g, alpha, blocks});
+    for (const Transform* child : go->transform()->children()) CollectGraphics(child->gameObject(), false, alpha, blocks, out);
+}
+
+void UpdateElements(GameObject* go) {
+    if (!go->activeSelf()) return;
+    for (size_t i = 0; i < go->components().size(); ++i)
+        if (auto* e = dynamic_cast<ICanvasElement*>(go->components()[i].get()))
+            if (go->components()[i]->enabled()) e->CanvasUpdate();
+    const auto& children = go->transform()->children();
+    for (size_t i = 0; i < children.size(); ++i) UpdateElements(children[i]->gameObject());
+}
+
+}  // namespace
+
+Canvas* Canvas::parentCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    while (Canvas* p = root->parentCanvas()) root = p;
+    return root;
+}
+
+bool Canvas::isScreenSpace() const { return rootCanvas()->renderMode != RenderMode::WorldSpace; }
+
+bool Canvas::isDrawLayer() const {
+    if (!isActiveAndEnabled()) return false;
+    bool nested = false;
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>()) {
+            if (!c->enabled()) return false;
+            nested = true;
+        }
+    return !nested || overrideSorting;
+}
+
+float Canvas::scaleFactor() const {
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
+}
+
+Vec2 Canvas::size() const {
+    const float s = scaleFactor();
+    return s > 0 ? ScreenSize() / s : ScreenSize();
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    switch (root->renderMode) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return root->worldCamera.Get();
+        case RenderMode::WorldSpace: return root->worldCamera ? root->worldCamera.Get() : Camera::main();
+    }
+    return nullptr;
+}
+
+bool Canvas::drivesItsRect() const { return isRootCanvas() && renderMode != RenderMode::WorldSpace; }
+
+void Canvas::DriveRect(RectTransform& rt) const {
+    const Vec2 screen = ScreenSize();
+    const float s = scaleFactor();
+    rt.anchorMin_ = {0, 0};
+    rt.anchorMax_ = {0, 0};
+    rt.pivot_ = {0.5f, 0.5f};
+    rt.sizeDelta_ = size();
+    rt.anchoredPosition_ = screen * 0.5f;
+    rt.SetPosition({screen.x * 0.5f, screen.y * 0.5f, rt.position().z});
+    rt.SetEulerZ(0);
+    const Transform* parent = rt.parent();
+    const Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
+    rt.SetLocalScale({ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1});
+}
+
+void Canvas::UpdateLayout() {
+    Canvas* root = rootCanvas();
+    if (root != this) {
+        root->UpdateLayout();
+        return;
+    }
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->ForceUpdateRectTransforms();
+    if (gameObject()->activeInHierarchy()) UpdateElements(gameObject());
+}
+
+std::vector<CanvasGraphic> Canvas::GraphicsInDrawOrder() const {
+    std::vector<CanvasGraphic> out;
+    if (!isDrawLayer()) return out;
+    float alpha = 1;
+    bool blocks = true;
+    for (Transform* t = transform()->parent(); t; t = t->parent()) ApplyGroups(t->gameObject(), alpha, blocks);
+    CollectGraphics(gameObject(), true, alpha, blocks, out);
+    return out;
+}
+
+bool Canvas::WorldToPixels(Vec2 frameSize, Affine2& out) const {
+    if (isScreenSpace()) {
+        const Vec2 screen = ScreenSize();
+        out = Affine2{frameSize.x / screen.x, 0, 0, frameSize.y / screen.y, 0, 0};
+        return true;
+    }
+    const Camera* camera = eventCamera();
+    if (!camera) return false;
+    out = camera->WorldToScreenMatrix(frameSize);
+    return true;
+}
+
+std::vector<Canvas*> Canvas::DrawLayersInOrder() {
+    std::vector<Canvas*> layers;
+    UIService* service = Engine::Get().FindService<UIService>();
+    if (!service) return layers;
+    for (Canvas* c : service->canvases())
+        if (c->isDrawLayer()) layers.push_back(c);
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->OverlaySortKey() < b->OverlaySortKey(); });
+    return layers;
+}
+
+int Canvas::OverlaySortKey() const {
+    // World-space layers under screen-space camera layers under overlay layers.
+    int band = 0;
+    switch (rootCanvas()->renderMode) {
+        case RenderMode::WorldSpace: band = 0; break;
+        case RenderMode::ScreenSpaceCamera: band = 1; break;
+        case RenderMode::ScreenSpaceOverlay: band = 2; break;
+    }
+    return band * 100000 + std::clamp(sortingOrder, -32768, 32767);
+}
+
+void Canvas::DrawOverlay(DrawContext& context) {
+    if (!isDrawLayer()) return;
+    UpdateLayout();
+    Affine2 toPixels;
+    const Vec2 frame{static_cast<float>(context.width()), static_cast<float>(context.height())};
+    if (!WorldToPixels(frame, toPixels)) {
+        if (Engine::Get().Service<RenderService>().FirstTime("world canvas without camera"))
+            Log::Warning("World-space canvas \"{}\" has no camera to be drawn through", gameObject()->name());
+        return;
+    }
+    for (const CanvasGraphic& entry : GraphicsInDrawOrder()) {
+        GraphicDrawFrame f{context, toPixels, entry.alpha};
+        entry.graphic->Draw(f);
+    }
+}
+
+void Canvas::OnEnable() {
+    if (!dynamic_cast<RectTransform*>(transform()))
+        Log::Warning("Canvas \"{}\" has no RectTransform: widgets below it are laid out against nothing",
+                     gameObject()->name());
+    Engine::Get().Service<UIService>().AddCanvas(this);
+    Engine::Get().Service<RenderService>().AddOverlay(this);
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->ForceUpdateRectTransforms();
+}
+
+void Canvas::OnDisable() {
+    if (UIService* ui = Engine::Get().FindService<UIService>()) ui->RemoveCanvas(this);
+    if (RenderService* render = Engine::Get().FindService<RenderService>()) render->RemoveOverlay(this);
+}
+
+}  // namespace eng::ui
