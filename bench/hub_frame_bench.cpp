@@ -13,23 +13,26 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/FishTemplates.h"
-#include "game/content/StateObjects.h"
+#include "game/content/HubScene.h"
+#include "game/content/Scenes.h"
 #include "game/core/GameArchitecture.h"
+#include "game/fishing/FishMovement.h"
+#include "game/fishing/ObjectSpawner.h"
+#include "game/world/MainMenu.h"
 
 namespace {
-constexpr float kHalfWidth = 30, kHalfHeight = 15;
+// The baseline's sea: the hub's, between its walls, floor and lid.
+constexpr float kHalfWidth = 16, kHalfHeight = 6.5f;
+constexpr float kSeaCentreY = -15.5f;
 
-void Wall(float x, float y, float w, float h) {
-    eng::GameObject* go = eng::GameObject::Create("Wall");
-    go->transform()->SetPosition({x, y, 0});
-    go->AddComponent<eng::BoxCollider2D>()->SetSize({w, h});
-}
-
+// The real "Hub World", booted as the game boots it and started from the title, with its
+// spawners stopped and the sea stocked with exactly fishCount free swimmers.
 void EngineHubFrame(benchmark::State& state) {
     const int fishCount = static_cast<int>(state.range(0));
     eng::PlayerPrefs::Open(":memory:");
@@ -38,22 +41,27 @@ void EngineHubFrame(benchmark::State& state) {
     {
         eng::Engine engine;
         eng::Resources::ClearCache();
-        StateObjects::BuildStateObjects();
-        RegisterFishTemplates();
-        Wall(0, -kHalfHeight - 1, kHalfWidth * 2 + 4, 2);
-        Wall(0, kHalfHeight + 1, kHalfWidth * 2 + 4, 2);
-        Wall(-kHalfWidth - 1, 0, 2, kHalfHeight * 2);
-        Wall(kHalfWidth + 1, 0, 2, kHalfHeight * 2);
+        Scenes::RegisterBuildList();
+        eng::SceneManager::LoadScene(Scenes::kHub);
+        engine.LoadPendingScene();
+        engine.Step();
+        MainMenu::Instance->StartGameBtn->Click();
+        for (ObjectSpawner* spawner : eng::FindObjectsOfType<ObjectSpawner>()) spawner->maximumInstance = 0;
+
         const char* kinds[] = {FishTemplates::kCrucian, FishTemplates::kCarp, FishTemplates::kTuna,
                                FishTemplates::kPuffer};
+        const eng::Bounds water = HubScene::FishWater();
+        eng::Transform* sea = eng::GameObject::Find(HubScene::kSeaName)->transform();
         for (int i = 0; i < fishCount; ++i) {
             eng::GameObject* tpl = eng::Resources::LoadTemplate(kinds[i % 4]);
-            eng::Vec3 at{eng::Random::Range(-kHalfWidth + 2, kHalfWidth - 2),
-                         eng::Random::Range(-kHalfHeight + 2, kHalfHeight - 2), 0};
-            eng::Instantiate(tpl, at, 0.0f);
+            eng::Vec3 at{eng::Random::Range(water.min().x, water.max().x), eng::Random::Range(water.min().y, water.max().y),
+                         0};
+            eng::Instantiate(tpl, at, 0.0f, sea);
         }
         engine.RunFrames(30);
         for (auto _ : state) engine.Step();
+        state.counters["fish"] = static_cast<double>(eng::FindObjectsOfType<FishMovement>().size());
+
     }
     GameArchitecture::ResetForTests();
     eng::Resources::ClearCache();
@@ -71,10 +79,10 @@ void RawBox2DFrame(benchmark::State& state) {
         box.SetAsBox(w / 2, h / 2);
         body->CreateFixture(&box, 0);
     };
-    wall(0, -kHalfHeight - 1, kHalfWidth * 2 + 4, 2);
-    wall(0, kHalfHeight + 1, kHalfWidth * 2 + 4, 2);
-    wall(-kHalfWidth - 1, 0, 2, kHalfHeight * 2);
-    wall(kHalfWidth + 1, 0, 2, kHalfHeight * 2);
+    wall(0, kSeaCentreY - kHalfHeight - 1, kHalfWidth * 2 + 4, 2);
+    wall(0, kSeaCentreY + kHalfHeight + 1, kHalfWidth * 2 + 4, 2);
+    wall(-kHalfWidth - 1, kSeaCentreY, 2, kHalfHeight * 2);
+    wall(kHalfWidth + 1, kSeaCentreY, 2, kHalfHeight * 2);
     struct Fish {
         b2Body* body;
         b2Vec2 dir;
@@ -84,8 +92,8 @@ void RawBox2DFrame(benchmark::State& state) {
     for (int i = 0; i < fishCount; ++i) {
         b2BodyDef def;
         def.type = b2_kinematicBody;
-        def.position.Set(eng::Random::Range(-kHalfWidth + 2, kHalfWidth - 2),
-                         eng::Random::Range(-kHalfHeight + 2, kHalfHeight - 2));
+        def.position.Set(eng::Random::Range(-kHalfWidth + 1, kHalfWidth - 1),
+                         kSeaCentreY + eng::Random::Range(-kHalfHeight + 1, kHalfHeight - 1));
         b2Body* body = world.CreateBody(&def);
         b2CircleShape circle;
         circle.m_radius = 0.5f;
@@ -138,6 +146,7 @@ long ProgramPeakRssKiB(const char* self) {
     program = program.substr(0, program.rfind('/')) + "/../fishing-boat";
     char dir[] = "/tmp/fb-bench-XXXXXX";
     if (!mkdtemp(dir)) return -1;
+    std::fflush(stdout);  // or the child's freopen writes our buffered lines a second time
     pid_t pid = fork();
     if (pid == 0) {
         freopen("/dev/null", "w", stdout);

@@ -40,11 +40,11 @@ void ContactTracker::FindTriggers(PhysicsWorld& world) {
         PhysicsWorld* world = nullptr;
         Collider2D* self = nullptr;
         uint64_t selfKey = 0;
-        b2Fixture* fixture = nullptr;
+        const std::vector<b2Fixture*>* fixtures = nullptr;
         std::vector<Pair>* out = nullptr;
+        size_t firstOfSelf = 0;  // this collider's pairs start here in out
 
         bool ReportFixture(b2Fixture* other) override {
-            if (other->GetBody() == fixture->GetBody()) return true;
             Collider2D* c = PhysicsWorld::ColliderOf(other);
             if (!c || c == self) return true;
             const uint64_t key = KeyOf(c);
@@ -52,16 +52,25 @@ void ContactTracker::FindTriggers(PhysicsWorld& world) {
             if (self->rt_.rigidbody && self->rt_.rigidbody == c->rt_.rigidbody) return true;
             if (self->gameObject() == c->gameObject()) return true;
             if (!world->LayersCollide(self->layer(), c->layer())) return true;
-            if (!ShapesOverlap(*fixture->GetShape(), 0, fixture->GetBody()->GetTransform(), *other->GetShape(), 0,
-                               other->GetBody()->GetTransform()))
+            // A collider of several pieces is met once per piece; one pair is enough.
+            for (size_t i = firstOfSelf; i < out->size(); ++i)
+                if ((*out)[i].ka == key || (*out)[i].kb == key) return true;
+            const b2AABB& otherBox = other->GetAABB(0);
+            for (b2Fixture* fixture : *fixtures) {
+                if (other->GetBody() == fixture->GetBody()) continue;
+                if (!b2TestOverlap(fixture->GetAABB(0), otherBox)) continue;
+                if (!ShapesOverlap(*fixture->GetShape(), 0, fixture->GetBody()->GetTransform(), *other->GetShape(), 0,
+                                   other->GetBody()->GetTransform()))
+                    continue;
+                Pair p;
+                const bool selfFirst = selfKey < key;
+                p.ka = selfFirst ? selfKey : key;
+                p.kb = selfFirst ? key : selfKey;
+                p.a = selfFirst ? self : c;
+                p.b = selfFirst ? c : self;
+                out->push_back(p);
                 return true;
-            Pair p;
-            const bool selfFirst = selfKey < key;
-            p.ka = selfFirst ? selfKey : key;
-            p.kb = selfFirst ? key : selfKey;
-            p.a = selfFirst ? self : c;
-            p.b = selfFirst ? c : self;
-            out->push_back(p);
+            }
             return true;
         }
     };
@@ -71,13 +80,15 @@ void ContactTracker::FindTriggers(PhysicsWorld& world) {
     query.world = &world;
     query.out = &found_;
     for (Collider2D* c : world.colliders()) {
-        if (!c->isTrigger() || !c->rt_.body || !c->rt_.body->IsEnabled()) continue;
+        if (!c->isTrigger() || !c->rt_.body || !c->rt_.body->IsEnabled() || c->rt_.fixtures.empty()) continue;
         query.self = c;
         query.selfKey = KeyOf(c);
-        for (b2Fixture* f : c->rt_.fixtures) {
-            query.fixture = f;
-            world.world().QueryAABB(&query, f->GetAABB(0));
-        }
+        query.fixtures = &c->rt_.fixtures;
+        query.firstOfSelf = found_.size();
+        // One walk of the broad-phase for the whole collider (a capsule is three pieces).
+        b2AABB box = c->rt_.fixtures.front()->GetAABB(0);
+        for (b2Fixture* f : c->rt_.fixtures) box.Combine(f->GetAABB(0));
+        world.world().QueryAABB(&query, box);
     }
     std::sort(found_.begin(), found_.end());
     found_.erase(std::unique(found_.begin(), found_.end(),

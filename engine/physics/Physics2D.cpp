@@ -123,33 +123,51 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
     if (!Finite(origin) || !Finite(dir) || dir == Vec2{} || std::isnan(distance) || distance <= 0) return none;
     PhysicsWorld& w = World();
     float length = std::min(distance, kMaxRayLength);
-    if (w.queriesStartInColliders) {
-        OverlapQuery inside(w, layerMask, true);
-        PointQuery(inside, origin);
-        if (inside.first) {
-            none.collider = inside.first;
-            none.point = origin;
-            none.normal = -dir;
-            return none;
-        }
-    }
-    struct Ray : b2RayCastCallback {
+
+    // One walk of the broad-phase along the ray does both tests: a shape holding the origin
+    // has a box holding it too, so it is met however short the ray has been clipped.
+    struct Ray {
         const PhysicsWorld* world = nullptr;
+        const b2BroadPhase* broadPhase = nullptr;
         int mask = 0;
+        bool startInColliders = false;
         RaycastHit2D best;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            if (!world->QueryAccepts(f, mask)) return -1.0f;  // look through it
-            if (best.collider && fraction >= best.fraction) return best.fraction;
+        bool inside = false;
+
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (!world->QueryAccepts(f, mask)) return input.maxFraction;  // look through it
+            if (startInColliders && f->TestPoint(input.p1)) {
+                best.collider = PhysicsWorld::ColliderOf(f);
+                inside = true;
+                return 0.0f;  // nothing is nearer than the origin
+            }
+            b2RayCastOutput output;
+            if (!f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+            if (best.collider && output.fraction >= best.fraction) return best.fraction;
             best.collider = PhysicsWorld::ColliderOf(f);
-            best.point = FromB2(point);
-            best.normal = FromB2(normal);
-            best.fraction = fraction;
-            return fraction;  // only nearer hits from here on
+            best.point = FromB2((1.0f - output.fraction) * input.p1 + output.fraction * input.p2);
+            best.normal = FromB2(output.normal);
+            best.fraction = output.fraction;
+            return output.fraction;  // only nearer hits from here on
         }
     } ray;
     ray.world = &w;
+    ray.broadPhase = &w.world().GetContactManager().m_broadPhase;
     ray.mask = layerMask;
-    w.world().RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
+    ray.startInColliders = w.queriesStartInColliders;
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * length);
+    input.maxFraction = 1.0f;
+    ray.broadPhase->RayCast(&ray, input);
+    if (ray.inside) {
+        none.collider = ray.best.collider;
+        none.point = origin;
+        none.normal = -dir;
+        return none;
+    }
     if (ray.best.collider) ray.best.distance = ray.best.fraction * length;
     return ray.best;
 }

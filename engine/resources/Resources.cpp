@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +182,14 @@ void Resources::RegisterTemplate(const std::string& name, std::function<void(Gam
 }
 
 bool Resources::HasTemplate(const std::string& name) { return S().templates.count(name) > 0; }
+
+std::vector<std::string> Resources::TemplateNames() {
+    std::vector<std::string> names;
+    names.reserve(S().templates.size());
+    for (const auto& [name, entry] : S().templates) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 GameObject* Resources::LoadTemplate(const std::string& name) {
     auto it = S().templates.find(name);

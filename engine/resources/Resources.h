@@ -10,6 +10,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -40,6 +41,7 @@ std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
 // engine context) is built again. Registering a name again replaces the builder.
 void RegisterTemplate(const std::string& name, std::function<void(GameObject* root)> build);
 bool HasTemplate(const std::string& name);
+std::vector<std::string> TemplateNames();  // every registered name, sorted
 GameObject* LoadTemplate(const std::string& name);  // nullptr (logged) when unknown
 
 // Typed data assets shared by name: T::FromJson(const nlohmann::json&, const std::string& name)

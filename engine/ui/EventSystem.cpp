@@ -40,13 +40,21 @@ void EventSystem::Process() {
     data_.position = pointer.position();
     data_.delta = pointer.delta();
     const bool pressed = pointer.wasPressedThisFrame();
-    // A release the device never reported (focus lost mid-press) still ends the press.
-    const bool released = pointer.wasReleasedThisFrame() || (pressActive_ && !pressed && !pointer.isPressed());
+    const bool down = pointer.isPressed();
+    // The press under way ends when the device reports a release, when it is no longer down
+    // (a release it never reported, focus lost mid-press), or when a new press came: a
+    // release and the next press can arrive within one frame (quick taps), and the first
+    // press must hear its pointer up before the second begins.
+    const bool endsPress = pressActive_ && (pointer.wasReleasedThisFrame() || pressed || !down);
     // Only presses and releases need to know what is under the pointer.
-    if (pressed || released) data_.pointerCurrentRaycast = RaycastAt(data_.position);
-    if (pressed) Press();
-    if (pressActive_ && !released) Drag();
-    if (released && pressActive_) Release();
+    if (pressed || endsPress) data_.pointerCurrentRaycast = RaycastAt(data_.position);
+    if (endsPress) Release();
+    if (pressed) {
+        Press();
+        if (!down) Release();  // pressed and let go within the frame: a tap
+    } else if (pressActive_) {
+        Drag();
+    }
 }
 
 void EventSystem::Press() {

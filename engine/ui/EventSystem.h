@@ -12,10 +12,15 @@
 //   drag that is not the press target's own takes the press over: the target gets its
 //   pointer up and no click.
 //
+// A release and a new press that arrive within one frame end the first press (pointer up,
+// click) before the second begins; a press and release within one frame are a tap.
+//
 // Widgets are looked for first (draw layers from the front). When none is under the pointer
 // and sendToColliders is set, the 2D colliders of the layers in eventMask are tried through
-// the main camera; put a trigger that follows the pointer (the knife) on a layer left out of
-// the mask, or on the Ignore Raycast layer, so that it does not swallow the taps.
+// the main camera, with the rules of the other Physics2D queries: triggers count only while
+// Physics2D::queriesHitTriggers is set. Put a collider that follows the pointer (the knife)
+// on a layer left out of the mask, or on the Ignore Raycast layer, so that it does not
+// swallow the taps meant for what lies under it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics2D.h"

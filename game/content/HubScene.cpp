@@ -1,8 +1,148 @@
 #include "game/content/HubScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/CustomerContent.h"
+#include "game/content/FishTemplates.h"
+#include "game/content/HookTemplates.h"
+#include "game/content/HudContent.h"
+#include "game/content/PlayerRig.h"
 #include "game/content/StateObjects.h"
+#include "game/content/UIContent.h"
+#include "game/fishing/ObjectSpawner.h"
+#include "game/world/PlayerMovement.h"
 
 namespace HubScene {
-void Build() { StateObjects::BuildStateObjects(); }
+
+namespace {
+// Drawing order, back to front: the water, the sand, (fish 10, hook 9..10, player 10), the hull.
+constexpr int kWaterOrder = -20;
+constexpr int kSandOrder = -10;
+constexpr int kHullOrder = 5;
+
+// The boat picture (3.2 x 1.4, pivot a tenth up from its keel, deck line 0.58 above the pivot)
+// stretched to a deck from -11.2 to 11.2 that lies at y 1.
+constexpr eng::Vec2 kHullScale{7.0f, 1.72f};
+constexpr eng::Vec2 kHullCollider{22.0f, 1.0f};  // the boat's solid body, water line to deck
+
+// The sea's solid edges are this thick, and reach this far past the sea's corners.
+constexpr float kEdge = 1.0f;
+constexpr float kSeaDepthPastFloor = 2.0f;
+constexpr float kWaterTop = 0.0f;
+// The camera sees no further than this around the sea.
+constexpr float kSky = 7.0f;
+
+eng::SpriteRenderer* AddSprite(eng::GameObject* go, const char* sprite, int order) {
+    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// A solid box on the Default layer: the hook rests on it once deep enough and free fish turn
+// away from it.
+eng::GameObject* SolidBox(const char* name, eng::Transform* parent, eng::Bounds box) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform()->SetPosition(eng::Vec3(box.center));
+    go->AddComponent<eng::BoxCollider2D>()->SetSize(box.size());
+    return go;
+}
+
+eng::GameObject* BuildBoat() {
+    eng::GameObject* boat = eng::GameObject::Create(kBoatName);
+    boat->SetTag(kBoatTag);
+    auto* body = boat->AddComponent<eng::BoxCollider2D>();
+    body->SetSize(kHullCollider);
+    body->SetOffset({0, kHullCollider.y * 0.5f});
+
+    eng::GameObject* hull = eng::GameObject::Create(kHullName, boat->transform());
+    hull->transform()->SetLocalScale({kHullScale.x, kHullScale.y, 1});
+    AddSprite(hull, "boat", kHullOrder);
+    return boat;
+}
+
+eng::GameObject* BuildSea() {
+    eng::GameObject* sea = eng::GameObject::Create(kSeaName);  // unscaled: fish are spawned below it
+    const float bottom = kSeaFloorY - kSeaDepthPastFloor;
+    const float width = kSeaRight - kSeaLeft + 2 * kEdge;
+
+    // sea_water is 10 x 10.
+    eng::GameObject* water = eng::GameObject::Create(kWaterName, sea->transform());
+    water->transform()->SetPosition({0, (kWaterTop + bottom) * 0.5f, 0});
+    water->transform()->SetLocalScale({width / 10.0f, (kWaterTop - bottom) / 10.0f, 1});
+    AddSprite(water, "sea_water", kWaterOrder);
+
+    // sea_floor is 12 x 1.5 with its sand's crest about 1 above its bottom edge.
+    eng::GameObject* floor =
+        SolidBox(kFloorName, sea->transform(), eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaRight + kEdge, kSeaFloorY}));
+    eng::GameObject* sand = eng::GameObject::Create("Sand", floor->transform());
+    sand->transform()->SetPosition({0, kSeaFloorY - 0.25f, 0});
+    sand->transform()->SetLocalScale({width / 12.0f, 1, 1});
+    AddSprite(sand, "sea_floor", kSandOrder);
+
+    SolidBox(kLeftWallName, sea->transform(), eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaLeft, kWaterTop}));
+    SolidBox(kRightWallName, sea->transform(),
+             eng::Bounds::FromMinMax({kSeaRight, bottom}, {kSeaRight + kEdge, kWaterTop}));
+    // Free swimmers turn back below the hook's ceiling, so every fish can be reached.
+    SolidBox(kSurfaceName, sea->transform(),
+             eng::Bounds::FromMinMax({kSeaLeft - kEdge, kSeaSurfaceY}, {kSeaRight + kEdge, kSeaSurfaceY + kEdge}));
+
+    // A spawner only reads its box's bounds, which a disabled collider still has; out of the
+    // physics world, the three boxes that span the sea no longer pair with every fish in it.
+    for (ObjectSpawner* spawner : BuildFishSpawners(sea->transform(), FishWater()))
+        if (auto* area = spawner->GetComponent<eng::BoxCollider2D>()) area->SetEnabled(false);
+    return sea;
+}
+
+// The confiner reads the box of its shape, enabled or not; a disabled collider takes no part in
+// contacts or ray casts, so the whole-sea box never touches the fish, the hook or the player.
+eng::GameObject* BuildCameraBounds() {
+    eng::GameObject* bounds = eng::GameObject::Create(kCameraBoundsName);
+    const float bottom = kSeaFloorY - kSeaDepthPastFloor - kEdge;
+    const eng::Bounds box = eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaRight + kEdge, kSky});
+    bounds->transform()->SetPosition(eng::Vec3(box.center));
+    auto* shape = bounds->AddComponent<eng::BoxCollider2D>();
+    shape->SetSize(box.size());
+    shape->SetIsTrigger(true);
+    shape->SetEnabled(false);
+    return bounds;
+}
+}  // namespace
+
+eng::Bounds FishWater() {
+    // A fish's length clear of the walls, the floor and the lid.
+    return eng::Bounds::FromMinMax({kSeaLeft + 1.0f, kSeaFloorY + 1.0f}, {kSeaRight - 1.0f, kSeaSurfaceY - 1.0f});
+}
+
+UIInGameButton* BuildHud() { return HudContent::BuildHud(); }
+
+void BuildCustomerQueue(eng::Transform* boat) { CustomerContent::BuildCustomerQueue(boat); }
+
+void Build() {
+    // Nothing wakes before the whole hub stands: the player, the title and the rig look each
+    // other up when they wake.
+    eng::Engine& engine = eng::Engine::Get();
+    engine.SuspendWakes();
+
+    StateObjects::BuildStateObjects();
+    UIContent::BuildUIRoot();
+    UIContent::BuildNotificationLayer();
+
+    UIInGameButton* hud = BuildHud();
+
+    eng::GameObject* boat = BuildBoat();
+    PlayerMovement* player = PlayerRig::BuildPlayer(boat->transform());
+    PlayerRig::BuildStationTriggers(boat->transform());
+    BuildHookLauncher(boat->transform(), player->transform(), hud, kFiringPoint);
+    BuildCustomerQueue(boat->transform());
+
+    BuildSea();
+    PlayerRig::BuildCameraRig(BuildCameraBounds());
+    PlayerRig::BuildTitle(hud);
+
+    engine.ResumeWakes();
+}
+
 }  // namespace HubScene

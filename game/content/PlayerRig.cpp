@@ -76,7 +76,11 @@ CameraManager* BuildCameraRig(eng::GameObject* bounds) {
     HeldWakes held;
     if (bounds) bounds->SetTag("CameraBounds");
 
-    if (!CameraManager::Instance) {
+    if (CameraManager::Instance) {
+        // The kept camera stepped aside when the last hub went; it shows this one before anything
+        // in it wakes and looks for the main camera.
+        CameraManager::Instance->ShowHubView(true);
+    } else {
         eng::GameObject* cameraObject = eng::GameObject::Create(kMainCameraName);
         cameraObject->SetTag(CameraManager::MAIN_CAMERA_TAG);
         cameraObject->transform()->SetPosition({0, 0, -10});
@@ -89,6 +93,8 @@ CameraManager* BuildCameraRig(eng::GameObject* bounds) {
     auto* manager = rig->AddComponent<CameraManager>();
     rig->AddComponent<eng::VirtualCamera>()->orthographicSize = manager->defaultCameraZoom;
     rig->AddComponent<eng::CameraConfiner2D>();
+    // Not kept: it goes with this scene and takes the kept camera out of the next one.
+    eng::GameObject::Create(kHubViewName)->AddComponent<CameraManager::HubView>();
     return manager;
 }
 

@@ -22,6 +22,7 @@ namespace PlayerRig {
 inline constexpr const char* kPlayerName = "Player";
 inline constexpr const char* kMainCameraName = "Main Camera";
 inline constexpr const char* kRigName = "CameraManager";
+inline constexpr const char* kHubViewName = "HubView";
 inline constexpr const char* kTitleName = "MainMenu";
 inline constexpr const char* kStartButtonName = "StartGameBtn";
 
@@ -46,7 +47,9 @@ void BuildStationTriggers(eng::Transform* boat);
 // "Main Camera" tagged "MainCamera" with its brain, both kept across loads: the camera's life
 // bounds the rig's hook-zoom listeners. When a rig already lives (the hub is loaded again),
 // the kept camera serves and only the rig's copy is placed, which removes itself. bounds, if
-// given, is tagged "CameraBounds" (it should carry a 2D collider) for the confiner.
+// given, is tagged "CameraBounds" (it should carry a 2D collider) for the confiner. Also places
+// "HubView", which hides the kept camera when this scene is left, so that a scene with a
+// camera of its own (the scaling scene) is seen through that one.
 CameraManager* BuildCameraRig(eng::GameObject* bounds = nullptr);
 
 // The title "MainMenu" with its start button "StartGameBtn"; hud is the HUD it shows and

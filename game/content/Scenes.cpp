@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/HubScene.h"
+#include "game/content/ScalingContent.h"
 #include "game/content/StartScene.h"
 
 namespace Scenes {
@@ -9,7 +10,7 @@ namespace Scenes {
 void RegisterBuildList() {
     eng::SceneManager::AddToBuild(kStart, &StartScene::Build);
     eng::SceneManager::AddToBuild(kHub, &HubScene::Build);
-    eng::SceneManager::AddToBuild(kScaling, [] {});
+    eng::SceneManager::AddToBuild(kScaling, [] { BuildScalingScene(&ScalingContent::BuildScalingScreen); });
 }
 
 }  // namespace Scenes

@@ -82,7 +82,10 @@ void CustomerMovement::SetLeaving() {
 bool CustomerMovement::InHubWorld() const { return eng::SceneManager::GetActiveScene().name() == kHubScene; }
 
 void CustomerMovement::Start() {
-    SetEntering();
+    // Fed before its first frame (in the frame it was created): it stops where it stands,
+    // as when fed on its way in. Sent walking again, it would never finish eating and the
+    // queue would wait for it for good.
+    if (currentState != CustomerState::Feeding) SetEntering();
     spriteRenderers.clear();
     for (eng::SpriteRenderer* renderer : GetComponentsInChildren<eng::SpriteRenderer>()) spriteRenderers.emplace_back(renderer);
 }

@@ -121,3 +121,21 @@ void CameraManager::ResetCameraBound() {
     }
     if (cameraConfiner) cameraConfiner->SetBoundingShape(bounds->GetComponent<eng::Collider2D>());
 }
+
+void CameraManager::ShowHubView(bool shown) {
+    if (cameraBrain) cameraBrain->gameObject()->SetActive(shown);
+}
+
+void CameraManager::HubView::Awake() {
+    if (Instance) Instance->ShowHubView(true);
+}
+
+void CameraManager::HubView::Start() {
+    // The bounds of a hub loaded again are new objects; the rig's first frame was long ago.
+    if (Instance && Instance->cameraConfiner && !Instance->cameraConfiner->boundingShape())
+        Instance->ResetCameraBound();
+}
+
+void CameraManager::HubView::OnDestroy() {
+    if (Instance) Instance->ShowHubView(false);
+}

@@ -20,6 +20,18 @@ class VirtualCamera;
 
 class CameraManager : public eng::Component {
 public:
+    // Sits in every hub. The kept main camera shows the hub only while one is loaded: when the
+    // hub goes (its objects are destroyed before the next scene is built), the camera steps
+    // aside, so that the next scene's own camera tagged "MainCamera" is the one found, drawn
+    // through and zoomed. A hub loaded again brings it back (see ShowHubView).
+    class HubView : public eng::Component {
+    public:
+        bool WantsUpdates() const override { return false; }
+        void Awake() override;
+        void Start() override;
+        void OnDestroy() override;
+    };
+
     static inline eng::Ref<CameraManager> Instance;
 
     eng::Ref<eng::Transform> defaultTarget;  // the boat, from the first frame on
@@ -48,6 +60,9 @@ public:
     // The zoom routine, made but not started.
     eng::Task zoomCamera(float zoomValue, float zoomSpeed);
     void ResetCameraBound();
+    // Shows or hides the main camera with its brain; the rig itself, its listeners and a
+    // running zoom carry on.
+    void ShowHubView(bool shown);
 
     void Awake() override;
     void Start() override;

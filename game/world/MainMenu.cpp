@@ -64,8 +64,7 @@ HookLauncher* MainMenu::FindHookLauncher() {
 void MainMenu::StartGame() {
     if (HookLauncher* launcher = FindHookLauncher()) launcher->setLauncherState(LauncherState::Idle);
     if (PlayerStats::Instance) PlayerStats::Instance->inGame = true;
-    // The HUD's EnableMenu is not in yet; showing its object is the first half of it.
-    if (uiInGameButton) uiInGameButton->gameObject()->SetActive(true);
+    if (uiInGameButton) uiInGameButton->EnableMenu();
     gameObject()->SetActive(false);
     if (CameraManager::Instance) CameraManager::Instance->resetCameraZoom(kZoomSeconds);
 }

@@ -28,6 +28,9 @@ bool SdlApp::OpenWindow(int width, int height, const std::string& title) {
         return false;
     }
     renderer_ = std::make_unique<SdlRenderer>(window_.renderer());
+    const uint64_t started = SDL_GetTicks64();
+    const int sprites = renderer_->PreloadSprites();
+    Log::Info("{} sprites ready in {} ms", sprites, SDL_GetTicks64() - started);
     const SDL_Rect frame = window_.Mapping().frame;
     Screen::SetSize(frame.w, frame.h);
     return true;

@@ -42,6 +42,16 @@ void SdlRenderer::Clear(Color color) {
     SDL_RenderFillRect(renderer_, &all);
 }
 
+int SdlRenderer::PreloadSprites() {
+    int count = 0;
+    for (const std::string& name : SpriteCatalogue::Names())
+        if (const Sprite* sprite = SpriteCatalogue::Find(name)) {
+            TextureFor(*sprite);
+            ++count;
+        }
+    return count;
+}
+
 SDL_Texture* SdlRenderer::TextureFor(const Sprite& sprite) {
     auto it = textures_.find(sprite.uid());
     if (it != textures_.end()) return it->second;

@@ -31,6 +31,9 @@ public:
     void DrawText(const TextDraw& text) override;
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // Rasterises every sprite of the catalogue and makes its texture now, so that no sprite
+    // drawn for the first time later holds up a frame. Returns how many there are.
+    int PreloadSprites();
 
 private:
     SDL_Texture* TextureFor(const Sprite& sprite);

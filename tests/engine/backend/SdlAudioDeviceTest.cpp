@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -20,6 +21,9 @@ namespace {
 class SdlAudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // SDL's dummy driver mixes and consumes sound like a real card, silently, so these run
+        // everywhere (CI has no sound card). A driver chosen in the environment is kept.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         device = SdlAudioDevice::Open();
         if (!device) GTEST_SKIP() << "no audio device here";
         coin = Resources::LoadAudioClip("coin");

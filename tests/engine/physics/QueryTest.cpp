@@ -83,8 +83,18 @@ TEST_F(QueryTest, RayStartingInsideAColliderHitsItAtTheOrigin) {
     EXPECT_EQ(hit.collider->gameObject(), rock);
     EXPECT_EQ(hit.distance, 0.0f);
     EXPECT_EQ(hit.normal, (Vec2{0, 1}));
+    // A solid further along changes nothing, and a trigger around the origin is looked through.
+    Wall("Far", {0, -3}, 0);
+    GameObject* mist = MakeObject("Mist", {0, 1});
+    AddBox(mist, {4, 4}, true);
+    hit = Physics2D::Raycast({0, 1}, {0, -1}, 5);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject(), rock);
+    EXPECT_EQ(hit.distance, 0.0f);
     Physics2D::SetQueriesStartInColliders(false);
-    EXPECT_FALSE(Physics2D::Raycast({0, 1}, {0, -1}, 5));
+    hit = Physics2D::Raycast({0, 1}, {0, -1}, 5);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Far");
 }
 
 TEST_F(QueryTest, RaycastOfNoLengthOrDirectionHitsNothing) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "PhysicsTestKit.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 
 using namespace eng;
@@ -212,4 +213,28 @@ TEST_F(TriggerTest, SegmentsOfOneBodyDoNotTriggerEachOther) {
     auto* log = fish->AddComponent<ContactLog>();
     FixedSteps(engine, 3);
     EXPECT_TRUE(log->calls.empty());
+}
+
+// A capsule is several pieces in the physics world; it still makes one pair per collider it
+// touches, found by whichever of its pieces overlap, and ends it when the last piece leaves.
+TEST_F(TriggerTest, APieceOfACapsuleTriggerMakesOnePairWhileAnyPieceTouches) {
+    auto* capsule = knife->AddComponent<CapsuleCollider2D>();
+    knifeCollider->SetEnabled(false);
+    capsule->SetSize({0.4f, 3.0f});  // from y -1.5 to 1.5 around the knife
+    capsule->SetIsTrigger(true);
+    scaleCollider->SetRadius(0.2f);
+    const Vec2 path[] = {
+        {-5, 1.65f},   // only the top cap
+        {-5, 0},       // only the straight part
+        {-5, -1.65f},  // only the bottom cap
+        {-5, -2.0f},   // clear of it
+    };
+    for (const Vec2 at : path) {
+        scale->transform()->SetPosition(Vec3{at.x, at.y});
+        FixedSteps(engine, 2);
+    }
+    EXPECT_EQ(knifeLog->Count("TriggerEnter:Scale"), 1);
+    EXPECT_EQ(knifeLog->Count("TriggerStay:Scale"), 5);
+    EXPECT_EQ(knifeLog->Count("TriggerExit:Scale"), 1);
+    EXPECT_EQ(scaleLog->Count("TriggerEnter:Knife"), 1);
 }

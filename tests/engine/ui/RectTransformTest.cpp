@@ -192,3 +192,43 @@ TEST(RectTransformUtility, ScreenPointsRoundTripOnScreenAndWorldCanvases) {
     Vec2 unused;
     EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(nullptr, {0, 0}, nullptr, unused));
 }
+
+namespace {
+
+// Reads the pointer in its parent's rectangle, as a joystick knob does.
+class Knob : public Component, public IPointerDownHandler, public IDragHandler {
+public:
+    bool WantsUpdates() const override { return false; }
+    void OnPointerDown(PointerEventData& d) override { Read(d, pressLocal); }
+    void OnDrag(PointerEventData& d) override { Read(d, dragLocal); }
+    Vec2 pressLocal, dragLocal;
+
+private:
+    void Read(const PointerEventData& d, Vec2& out) const {
+        const auto* parent = dynamic_cast<const RectTransform*>(transform()->parent());
+        EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, d.position, d.pressEventCamera(), out));
+    }
+};
+
+}  // namespace
+
+TEST(RectTransformUtility, PointerInAWidgetOfAScaledCameraCanvas) {
+    Engine engine;
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* cam = GameObject::Create("UICamera");
+    auto* camera = cam->AddComponent<Camera>();
+    cam->transform()->SetPosition({40, -7});  // the camera only names the canvas's camera
+    Canvas* canvas = MakeCanvas("Controls", 0, RenderMode::ScreenSpaceCamera);
+    canvas->worldCamera = camera;
+    canvas->gameObject()->AddComponent<CanvasScaler>();  // half a canvas unit per pixel here
+    RectTransform* pad = MakeRect("Pad", canvas->transform(), {-200, -400}, {400, 400});
+    auto* knob = MakeImage("Knob", pad, {}, {100, 100})->gameObject()->AddComponent<Knob>();
+
+    // The pad's centre is (270 - 100, 480 - 200) in pixels.
+    PointerDriver pointer(engine);
+    pointer.Press({170 + 5, 280 - 10});
+    ExpectNear(knob->pressLocal, {10, -20});
+    pointer.MoveTo({170 + 50, 280});
+    ExpectNear(knob->dragLocal, {100, 0});
+    pointer.Release({170 + 50, 280});
+}

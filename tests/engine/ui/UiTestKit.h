@@ -61,6 +61,12 @@ public:
         Release(at);
     }
 
+    // Writes to the device without running a frame: several changes then reach one frame.
+    void Write(Vec2 at, bool down) {
+        Pointer::current().SetPosition(at);
+        Pointer::current().SetPressed(down);
+    }
+
 private:
     void Feed(Vec2 at, bool down) {
         Pointer::current().SetPosition(at);
@@ -80,7 +86,10 @@ class EventLog : public Component,
                  public IEndDragHandler {
 public:
     bool WantsUpdates() const override { return false; }
-    void OnPointerDown(PointerEventData&) override { Add("down"); }
+    void OnPointerDown(PointerEventData& d) override {
+        Add("down");
+        pressWorld = d.pointerCurrentRaycast.worldPosition;
+    }
     void OnPointerUp(PointerEventData&) override { Add("up"); }
     void OnPointerClick(PointerEventData&) override { Add("click"); }
     void OnBeginDrag(PointerEventData&) override { Add("begin"); }
@@ -93,6 +102,7 @@ public:
     std::vector<std::string>* sink = nullptr;  // shared by several logs; own calls when null
     std::vector<std::string> calls;
     Vec2 lastDelta;
+    Vec2 pressWorld;  // the press point in the world of what was hit
 
 private:
     void Add(const char* what) { (sink ? *sink : calls).push_back(std::string(what) + ":" + gameObject()->name()); }
@@ -109,11 +119,22 @@ public:
     void Clear(Color) override {}
     void DrawTriangles(std::span<const DrawVertex> v, std::span<const int>, const Sprite* texture) override {
         quads.push_back({{v.begin(), v.end()}, texture ? texture->name() : ""});
+        order.push_back("quad:" + quads.back().sprite);
     }
-    void DrawText(const TextDraw& t) override { texts.push_back(t); }
+    void DrawText(const TextDraw& t) override {
+        texts.push_back(t);
+        order.push_back("text:" + t.text);
+    }
+
+    void Reset() {
+        quads.clear();
+        texts.clear();
+        order.clear();
+    }
 
     std::vector<Quad> quads;
     std::vector<TextDraw> texts;
+    std::vector<std::string> order;  // "quad:<sprite>" and "text:<text>", as drawn
 };
 
 }  // namespace ui_test

@@ -39,25 +39,26 @@ protected:
     eng::Ref<KnifeMovement> knife;
 };
 
-TEST_F(ScaleHealthTest, DISABLED_ContactCountsOnlyOnceTheScaleHasSettled) {
-    struct Case {
-        float afterFirstFrame;
-        bool counts;
-    };
-    for (const Case c : {Case{1.19f, false}, Case{1.2f, true}}) {
-        SCOPED_TRACE(c.afterFirstFrame);
-        SetUpBoard(1, 1);
-        ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
-        FirstFrame();
-        ASSERT_FLOAT_EQ(scale->startTime, 0.5f);
-        engine.Step(c.afterFirstFrame);
-        Scrape(scale);
-        EXPECT_EQ(scale->IsSucess(), c.counts);
-        EXPECT_EQ(scale->gameObject()->activeSelf(), !c.counts);
-        eng::DestroyImmediate(scale->gameObject());
-        eng::DestroyImmediate(knife->gameObject());
-        eng::DestroyImmediate(manager->gameObject());
-    }
+TEST_F(ScaleHealthTest, ContactCountsOnlyOnceTheScaleHasSettled) {
+    // Game time runs on from case to case, so both moments are taken on the one scale: a
+    // contact 1.19 s after its first frame is ignored, the next one at 1.2 s scrapes.
+    SetUpBoard(1, 1);
+    ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
+    FirstFrame();
+    ASSERT_FLOAT_EQ(scale->startTime, 0.5f);
+
+    engine.Step(1.19f);
+    Scrape(scale);
+    EXPECT_FALSE(scale->IsSucess());
+    EXPECT_FLOAT_EQ(scale->durability, 1);
+    EXPECT_EQ(CountPlayed("scales"), 0);
+
+    knife->transform()->SetPosition({-5, 0, 0});
+    engine.Step(0.01f);
+    Scrape(scale);
+    EXPECT_TRUE(scale->IsSucess());
+    EXPECT_FALSE(scale->gameObject()->activeSelf());
+    EXPECT_EQ(singleScales, 1);
 }
 
 TEST_F(ScaleHealthTest, OnlyTheKnifeFromTheLeftOrLevelScrapes) {

@@ -55,7 +55,7 @@ protected:
     int hubLoads = 0;
 };
 
-TEST_F(ScalingSceneManagerTest, DISABLED_FishSlidesOntoTheBoardAndTheCameraZooms) {
+TEST_F(ScalingSceneManagerTest, FishSlidesOntoTheBoardAndTheCameraZooms) {
     auto first = BoardFish("TestFish", 3);
     first->camSize = 8;
     auto second = BoardFish("TestFish");
@@ -66,10 +66,14 @@ TEST_F(ScalingSceneManagerTest, DISABLED_FishSlidesOntoTheBoardAndTheCameraZooms
     ASSERT_TRUE(manager->CurrentFish());
     EXPECT_EQ(manager->numOfScales, 10);
     EXPECT_EQ(manager->GetNumOfScales(), 30);
-    StepSeconds(0.5f);
+    // The fish is made at the first frame and takes its first step of the slide in that
+    // same frame: 1/60 of the way. Half a second in, it is half-way.
+    const eng::Vec3 firstStep = manager->CurrentFish()->transform()->position();
+    EXPECT_NEAR(firstStep.x, -10 + 10.0f / 60, 1e-4f);
+    for (int i = 0; i < 29; ++i) engine.Step();
     const eng::Vec3 half = manager->CurrentFish()->transform()->position();
-    EXPECT_NEAR(half.x, -5, 0.1f);
-    EXPECT_NEAR(half.y, -5, 0.1f);
+    EXPECT_NEAR(half.x, -5, 1e-3f);
+    EXPECT_NEAR(half.y, -5, 1e-3f);
     EXPECT_FLOAT_EQ(half.z, 4);
     StepSeconds(0.55f);
     EXPECT_EQ(manager->CurrentFish()->transform()->position(), (eng::Vec3{0, 0, 4}));

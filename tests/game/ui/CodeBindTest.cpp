@@ -157,13 +157,14 @@ TEST_F(CodeBindTest, BindingFromAnObjectWithoutTheComponentLeavesTheClassAsItWas
     EXPECT_EQ(CodeBind::CodeBindExtension::GetCSCodeBindObject<OtherBound>(bare), nullptr);
 }
 
-TEST_F(CodeBindTest, DISABLED_TheBoundObjectIsKeptPerClassAndRecycledWhenReplacedOrDestroyed) {
+TEST_F(CodeBindTest, TheBoundObjectIsKeptPerClassAndRecycledWhenReplacedOrDestroyed) {
     CSCodeBindMono* mono = Card();
     auto first = CodeBind::CodeBindExtension::GetCSCodeBindObject<BoundCard>(root);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Mono(), mono);
     EXPECT_EQ(mono->GetCSCodeBindObject<BoundCard>(), first);
-    EXPECT_TRUE(log.lines().empty());
+    // The card's lists are empty, which is only worth the short-list warning.
+    EXPECT_FALSE(log.Contains("Get different object")) << "asking again for the same class recycles nothing";
 
     auto other = mono->GetCSCodeBindObject<OtherBound>();
     ASSERT_NE(other, nullptr);

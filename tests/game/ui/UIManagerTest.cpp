@@ -63,6 +63,7 @@ class PanelB : public ProbePanel {};
 class PanelC : public ProbePanel {};
 class PanelD : public ProbePanel {};
 class NoTemplatePanel : public ProbePanel {};
+class LatePanel : public ProbePanel {};
 class NoCanvasPanel : public ProbePanel {};
 
 // A panel bound like the game's: one button and one text, read in OnAwake.
@@ -101,7 +102,11 @@ class UnboundPanel : public BoundPanel {};  // its template has no binding compo
 eng::ui::RectTransform* PanelRoot(eng::GameObject* root, bool canvas = true) {
     auto* rect = root->AddComponent<eng::ui::RectTransform>();
     rect->SetAnchorMin({0.25f, 0.5f});
-    if (canvas) root->AddComponent<eng::ui::Canvas>()->renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+    if (canvas) {
+        auto* layer = root->AddComponent<eng::ui::Canvas>();
+        layer->renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+        layer->overrideSorting = true;  // a layer of its own inside the root's canvas, sorted by the manager
+    }
     root->AddComponent<eng::ui::CanvasGroup>();
     eng::ui::RectTransform::Create("UIMask", rect)->gameObject()->AddComponent<eng::ui::CanvasGroup>();
     eng::ui::RectTransform::Create("Panel", rect);
@@ -150,7 +155,7 @@ protected:
 
 using Calls = std::vector<std::string>;
 
-TEST_F(UIManagerTest, DISABLED_FirstShowMakesTheObjectFromTheTemplateAndRegistersIt) {
+TEST_F(UIManagerTest, FirstShowMakesTheObjectFromTheTemplateAndRegistersIt) {
     auto a = M().ShowPanel<PanelA>();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(TakeCalls(), (Calls{"PanelA.OnAwake", "PanelA.SetVisible(1)", "PanelA.OnShow"}));
@@ -256,8 +261,10 @@ TEST_F(UIManagerTest, TemplatesThatCannotMakeAPanelAreRefusedAndTriedAgainNextTi
         EXPECT_EQ(M().CanvasOrder(), 0) << c.name;
     }
     // Nothing was registered: once the template exists the next show makes the panel.
-    eng::Resources::RegisterTemplate("NoTemplatePanel", [](eng::GameObject* r) { PanelRoot(r); });
-    EXPECT_NE(M().ShowPanel<NoTemplatePanel>(), nullptr);
+    // (Another class than above: template registrations outlive the test.)
+    EXPECT_EQ(M().ShowPanel<LatePanel>(), nullptr);
+    eng::Resources::RegisterTemplate("LatePanel", [](eng::GameObject* r) { PanelRoot(r); });
+    EXPECT_NE(M().ShowPanel<LatePanel>(), nullptr);
 }
 
 TEST_F(UIManagerTest, ABoundPanelReadsTheCopysEntriesAndItsListenersGoWithIt) {

@@ -71,8 +71,7 @@ protected:
         StateObjects::BuildStateObjects();
         if (parts_.title && parts_.titleBeforeBoat) title = PlayerRig::BuildTitle(nullptr);
         eng::GameObject* hudObject = eng::GameObject::Create("HUD");
-        hud = hudObject->AddComponent<UIInGameButton>();
-        hudObject->SetActive(false);
+        hud = hudObject->AddComponent<UIInGameButton>();  // hides itself when it wakes
         eng::GameObject* boatObject = eng::GameObject::Create("Boat");
         boatObject->SetTag("PlayerBoat");
         boat = boatObject->transform();

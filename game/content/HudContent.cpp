@@ -1,0 +1,315 @@
+#include "game/content/HudContent.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/content/UIContent.h"
+#include "game/ui/BtnAddMoney.h"
+#include "game/ui/CSCodeBindMono.h"
+#include "game/ui/FishIcon.h"
+#include "game/ui/UIFishSelector.h"
+#include "game/ui/UIInGameButton.h"
+#include "game/ui/UIProgress.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIShopPanel.h"
+
+namespace HudContent {
+
+namespace {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+
+// The HUD draws under the panels, which take sorting orders from 0 upwards.
+constexpr int kHudSortingOrder = -100;
+constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
+constexpr eng::Color kWhite{1, 1, 1, 1};
+constexpr float kFishIconSize = 160;  // as UIContent builds the icon
+
+class HeldWakes {
+public:
+    HeldWakes() { eng::Engine::Get().SuspendWakes(); }
+    ~HeldWakes() { eng::Engine::Get().ResumeWakes(); }
+    HeldWakes(const HeldWakes&) = delete;
+    HeldWakes& operator=(const HeldWakes&) = delete;
+};
+
+// A widget rectangle placed at one anchor point of its parent.
+RectTransform* Rect(const char* name, eng::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                    Vec2 pivot = {0.5f, 0.5f}) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+// A rectangle over the whole of its parent.
+RectTransform* Stretch(const char* name, eng::Transform* parent) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return rect;
+}
+
+eng::ui::Image* AddImage(RectTransform* rect, const std::string& sprite, eng::Color color = kWhite) {
+    auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();
+    image->sprite = sprite;
+    image->color = color;
+    return image;
+}
+
+eng::ui::Text* AddText(RectTransform* rect, const std::string& text, int fontSize,
+                       eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter, eng::Color color = kDark) {
+    auto* label = rect->gameObject()->AddComponent<eng::ui::Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+// A picture that is a button.
+eng::ui::Button* ImageButton(const char* name, eng::Transform* parent, const std::string& sprite, Vec2 anchor,
+                             Vec2 position, Vec2 size) {
+    RectTransform* rect = Rect(name, parent, anchor, position, size);
+    AddImage(rect, sprite);
+    return rect->gameObject()->AddComponent<eng::ui::Button>();
+}
+
+void AddScreenCanvas(eng::GameObject* root, int sortingOrder) {
+    auto* canvas = root->AddComponent<eng::ui::Canvas>();
+    canvas->renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+    canvas->sortingOrder = sortingOrder;
+    if (eng::GameObject* camera = eng::GameObject::Find(UIContent::kUICamera))
+        canvas->worldCamera = camera->GetComponent<eng::Camera>();
+    root->AddComponent<eng::ui::CanvasScaler>();
+}
+
+// Money, unscaled and scaled counts along the top, each on its bar; the coin button beside
+// the money.
+void BuildCounters(UIInGameButton* hud, eng::Transform* parent) {
+    struct Counter {
+        const char* name;
+        const char* icon;
+        float x;
+        eng::Ref<eng::ui::Text>* text;
+    };
+    const Counter counters[] = {
+        {"Money", "coin", 150, &hud->moneyText},
+        {"UnscaledFish", "fish_carp_icon", 520, &hud->fishText},
+        {"ScaledFish", "meat", 780, &hud->scaledText},
+    };
+    for (const Counter& c : counters) {
+        RectTransform* box = Rect(c.name, parent, {0, 1}, {c.x, -70}, {240, 90});
+        AddImage(box, "hud_bar")->raycastTarget = false;
+        AddImage(Rect("Icon", box, {0, 0.5f}, {48, 0}, {70, 70}), c.icon)->raycastTarget = false;
+        *c.text = AddText(Rect("Text", box, {0, 0.5f}, {155, 0}, {150, 80}), "0", 40, eng::TextAnchor::MiddleCenter,
+                          kWhite);
+    }
+    // The coin button pays after a rewarded advertisement; it stays on while fishing.
+    ImageButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84})
+        ->gameObject()
+        ->AddComponent<BtnAddMoney>();
+}
+
+// The skin, handbook and travel buttons in the upper centre; the shop in the lower centre.
+void BuildPanelButtons(UIInGameButton* hud, eng::Transform* topCenter, eng::Transform* downCenter) {
+    hud->skinPanelButton = ImageButton("SkinPanelButton", topCenter, "hud_btn_skin", {0.5f, 0.5f}, {-180, 0}, {150, 150});
+    hud->m_HandBookButton = ImageButton("HandBookButton", topCenter, "hud_btn_handbook", {0.5f, 0.5f}, {0, 0}, {150, 150});
+    hud->m_MapBtnButton = ImageButton("MapButton", topCenter, "hud_btn_map", {0.5f, 0.5f}, {180, 0}, {150, 150});
+    hud->shopButton = ImageButton("ShopButton", downCenter, "hud_btn_shop", {0.5f, 0.5f}, {0, 0}, {190, 190});
+}
+
+void BuildSpool(UIInGameButton* hud, eng::Transform* root) {
+    RectTransform* spool = Rect(kSpool, root, {0.5f, 1}, {0, -230}, {760, 120});
+    AddImage(Rect("Reel", spool, {0, 0.5f}, {60, 0}, {110, 110}), "hud_spool")->raycastTarget = false;
+    RectTransform* row = Rect(kSpoolSegmentRow, spool, {0, 0.5f}, {130, 0}, {620, 60}, {0, 0.5f});
+    auto* layout = row->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
+    layout->spacing = 6;
+    layout->childAlignment = eng::TextAnchor::MiddleLeft;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    // The segment the spool copies: a filled image, full when made.
+    RectTransform* segment = Rect(kSpoolSegmentTemplate, spool, {0, 0.5f}, {0, 0}, {56, 40});
+    auto* image = AddImage(segment, "hud_spool_segment");
+    image->type = eng::ui::ImageType::Filled;
+    image->preserveAspect = false;
+    image->raycastTarget = false;
+    segment->gameObject()->SetActive(false);
+    hud->m_UISpoolGameObject = spool->gameObject();
+}
+
+// The strip is anchored at the left edge with its left side at startPosx: folded, only the
+// fold tab at its right end shows; each step out reveals one icon slot, the icons sitting in a
+// row that ends at the tab.
+void BuildFishSelector(UIInGameButton* hud, eng::Transform* root) {
+    RectTransform* selectorRect = Stretch(kFishSelector, root);
+    eng::GameObject* selectorObject = selectorRect->gameObject();
+    auto* selector = selectorObject->AddComponent<UIFishSelector>();
+
+    const float hidden = -selector->startPosx;  // 368
+    const float tab = selector->freeSpace;      // 80
+    const float row = selector->iconWidth * static_cast<float>(selector->maxDisplayCount);
+    RectTransform* strip = Rect("Strip", selectorRect, {0, 0.5f}, {selector->startPosx, 120}, {hidden + tab, 200},
+                                {0, 0.5f});
+    RectTransform* content = Rect("Content", strip, {1, 0.5f}, {-tab, 0}, {row, 200}, {1, 0.5f});
+    auto* layout = content->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
+    layout->spacing = selector->iconWidth - kFishIconSize;
+    layout->childAlignment = eng::TextAnchor::MiddleRight;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    selector->m_FoldButton = ImageButton("FoldButton", strip, "hud_btn_fold", {1, 0.5f}, {-tab / 2, 0}, {tab, 200});
+    selector->m_SelectorRectTransform = strip;
+    selector->m_ContentRectTransform = content;
+    // The unscaled fish the strip lists have no value yet: the icon shows none.
+    FishIcon* icon = UIContent::BuildFishIcon(selectorRect, kFishIconTemplate, false);
+    icon->gameObject()->SetActive(false);
+    selector->m_FishIconPrefabGameObject = icon->gameObject();
+    hud->m_UIFishSelectorGameObject = selectorObject;
+}
+
+}  // namespace
+
+UIInGameButton* BuildHud() {
+    HeldWakes held;
+    eng::ui::RectTransform* rootRect = eng::ui::RectTransform::Create(kHudName);
+    eng::GameObject* root = rootRect->gameObject();
+    AddScreenCanvas(root, kHudSortingOrder);
+    auto* hud = root->AddComponent<UIInGameButton>();
+
+    RectTransform* topBar = Stretch("TopBar", rootRect);
+    BuildCounters(hud, topBar);
+    hud->exitButton = ImageButton("ExitButton", topBar, "hud_btn_exit", {1, 1}, {-80, -70}, {110, 110});
+    hud->exitButton->onClick.AddPersistentListener(hud, &UIInGameButton::OnExitButtonPress);
+
+    RectTransform* topCenter = Rect("Top_Center", rootRect, {0.5f, 1}, {0, -230}, {760, 170});
+    RectTransform* downCenter = Rect("Down_Center", rootRect, {0.5f, 0}, {0, 150}, {220, 220});
+    hud->m_Top_CenterGameObject = topCenter->gameObject();
+    hud->m_Down_CenterGameObject = downCenter->gameObject();
+    BuildPanelButtons(hud, topCenter, downCenter);
+
+    eng::ui::Button* interact =
+        ImageButton(kInteractButton, rootRect, UIInGameButton::kFishingSprite, {1, 0}, {-170, 330}, {240, 240});
+    hud->m_InteractBtnGameObject = interact->gameObject();
+    hud->m_InteractBtnImage = interact->GetComponent<eng::ui::Image>();
+
+    RectTransform* speed = Rect("SpeedInput", rootRect, {1, 0}, {-150, 400}, {200, 440});
+    ImageButton("SpeedUp", speed, "hud_speed_up", {0.5f, 1}, {0, -100}, {180, 180});
+    ImageButton("SpeedDown", speed, "hud_speed_down", {0.5f, 0}, {0, 100}, {180, 180});
+    speed->gameObject()->SetActive(false);
+    hud->m_SpeedInputGameObject = speed->gameObject();
+
+    BuildSpool(hud, rootRect);
+
+    RectTransform* hint = Rect("Instructions", rootRect, {0.5f, 1}, {0, -380}, {760, 100});
+    AddImage(hint, "hud_label")->raycastTarget = false;
+    AddText(Rect("Text", hint, {0.5f, 0.5f}, {0, 0}, {720, 90}), "左右移动鱼钩，碰到鱼就能钓上来", 36);
+    hud->instructions = hint->gameObject();
+
+    BuildFishSelector(hud, rootRect);
+    return hud;
+}
+
+namespace {
+
+// The panels sit on the panel root, which spans the frame in pixels: the window is laid out
+// for the 540 x 960 frame of the desktop build.
+
+// Entry 7: the row of five pip slots, each with its pip.
+UIProgress* BuildPips(eng::Transform* parent) {
+    RectTransform* row = Rect("UpgradUIProgress", parent, {0.5f, 1}, {0, -348}, {250, 44});
+    auto* progress = row->gameObject()->AddComponent<UIProgress>();
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "Pip" + std::to_string(i);
+        RectTransform* slot = Rect(name.c_str(), row, {0, 0.5f}, {25 + 50.0f * i, 0}, {40, 40});
+        AddImage(slot, "shop_pip_slot")->raycastTarget = false;
+        RectTransform* pip = Rect("Pip", slot, {0.5f, 0.5f}, {0, 0}, {40, 40});
+        AddImage(pip, "shop_pip")->raycastTarget = false;
+        pip->gameObject()->SetActive(false);
+        progress->gameObjects.emplace_back(pip->gameObject());
+    }
+    return progress;
+}
+
+eng::ui::Toggle* BuildTab(const char* name, const char* label, eng::Transform* parent, float x,
+                          eng::ui::ToggleGroup* group) {
+    RectTransform* rect = Rect(name, parent, {0.5f, 0.5f}, {x, 0}, {100, 50});
+    auto* toggle = rect->gameObject()->AddComponent<eng::ui::Toggle>();
+    toggle->targetGraphic = AddImage(rect, "shop_tab");
+    auto* onImage = AddImage(Stretch("On", rect), "shop_tab_on");
+    onImage->raycastTarget = false;
+    toggle->graphic = onImage;
+    AddText(Rect("Label", rect, {0.5f, 0.5f}, {0, 0}, {95, 45}), label, 20);
+    toggle->SetGroup(group);
+    return toggle;
+}
+
+void BuildShopPanel(eng::GameObject* root) {
+    UIContent::BuildPanelRoot(root);
+    auto* bind = root->GetComponent<CodeBind::CSCodeBindMono>();
+    eng::Transform* mask = root->transform()->Find("UIMask");
+    auto* maskButton = mask->gameObject()->AddComponent<eng::ui::Button>();
+    maskButton->transition = eng::ui::Transition::None;
+
+    RectTransform* window = Rect("Window", root->transform()->Find("Panel"), {0.5f, 0.5f}, {0, 0}, {450, 600});
+    AddImage(window, "shop_panel_bg");
+
+    RectTransform* tabs = Rect("Tabs", window, {0.5f, 1}, {0, -55}, {430, 50});
+    auto* group = tabs->gameObject()->AddComponent<eng::ui::ToggleGroup>();
+    eng::ui::Toggle* ship = BuildTab("ShipToggle", "渔船", tabs, -158, group);
+    eng::ui::Toggle* knife = BuildTab("KinfeToggle", "刀", tabs, -53, group);
+    eng::ui::Toggle* rod = BuildTab("RodToggle", "鱼竿", tabs, 53, group);
+    eng::ui::Toggle* hook = BuildTab("HookToggle", "鱼钩", tabs, 158, group);
+    ship->SetIsOnWithoutNotify(true);
+
+    AddImage(Rect("ItemFrame", window, {0.5f, 1}, {0, -195}, {180, 180}), "shop_item_frame")->raycastTarget = false;
+    eng::ui::Image* display = AddImage(Rect("DisplayImage", window, {0.5f, 1}, {0, -195}, {150, 150}), "");
+    display->preserveAspect = true;
+    display->raycastTarget = false;
+    eng::ui::Text* name = AddText(Rect("ItemNameText", window, {0.5f, 1}, {0, -305}, {400, 36}), "", 26);
+    UIProgress* pips = BuildPips(window);
+    eng::ui::Text* desc = AddText(Rect("DescText", window, {0.5f, 1}, {0, -415}, {400, 80}), "", 18);
+
+    RectTransform* moneyBox = Rect("Money", window, {0, 0}, {115, 125}, {180, 45});
+    AddImage(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin")->raycastTarget = false;
+    eng::ui::Text* money =
+        AddText(Rect("TotalMoneyText", moneyBox, {0, 0.5f}, {105, 0}, {130, 40}), "0", 22, eng::TextAnchor::MiddleLeft);
+    eng::ui::Text* cost =
+        AddText(Rect("CostText", window, {1, 0}, {-115, 125}, {180, 40}), "", 22, eng::TextAnchor::MiddleRight);
+
+    eng::ui::Button* upgrade = ImageButton("UpgradeButton", window, "shop_btn_upgrade", {0.5f, 0}, {0, 55}, {180, 60});
+    AddText(Rect("Label", upgrade->transform(), {0.5f, 0.5f}, {0, 0}, {170, 50}), "升级", 26,
+            eng::TextAnchor::MiddleCenter, kWhite);
+    eng::ui::Button* close = ImageButton("CloseButton", window, "shop_btn_close", {1, 1}, {-10, -10}, {56, 56});
+
+    bind->m_BindComponents = {maskButton, ship, knife, rod, hook, name, display, pips, money, desc, cost, upgrade, close};
+}
+
+}  // namespace
+
+void RegisterShopPanelTemplate() {
+    eng::Resources::RegisterTemplate(Ostrelle::UI::UIManager::PanelName<UIShopPanel>(), BuildShopPanel);
+}
+
+}  // namespace HudContent

@@ -1,0 +1,27 @@
+#pragma once
+// The hub's HUD canvas and the upgrade shop panel's template.
+class UIInGameButton;
+
+namespace HudContent {
+
+// Object names the HUD is built with.
+inline constexpr const char* kHudName = "HUD";
+inline constexpr const char* kInteractButton = "InteractBtn";
+inline constexpr const char* kFishSelector = "FishSelector";
+inline constexpr const char* kFishIconTemplate = "FishIconTemplate";
+inline constexpr const char* kSpool = "UISpool";
+inline constexpr const char* kSpoolSegmentRow = "SegmentRow";
+inline constexpr const char* kSpoolSegmentTemplate = "SegmentTemplate";
+
+// Builds the HUD in the active scene: the money and store counts, the exit and coin buttons,
+// the panel buttons, the interact button, the hook speed controls, the line spool, the
+// fishing hint and the fish selector. It hides itself when it wakes, until the title starts
+// the game. Build it after UIContent::BuildUIRoot, whose camera its canvas names.
+UIInGameButton* BuildHud();
+
+// Registers the template "UIShopPanel" with eng::Resources: a canvas over the whole screen
+// with the backdrop, the four tabs (ship on), the tier's picture, name, pips, description
+// and price, the money, and the upgrade and close buttons, bound in that panel's order.
+void RegisterShopPanelTemplate();
+
+}  // namespace HudContent

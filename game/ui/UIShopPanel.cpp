@@ -1,0 +1,118 @@
+#include "game/ui/UIShopPanel.h"
+
+#include <string>
+
+#include "game/core/Events.h"
+#include "game/core/GameArchitecture.h"
+#include "game/core/MoneyModel.h"
+#include "game/progression/RefreshShopPanelCommand.h"
+#include "game/progression/ShopPanelModel.h"
+#include "game/progression/ShopUpgradCommand.h"
+#include "game/ui/CSCodeBindMono.h"
+#include "game/ui/CodeBindExtension.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIProgress.h"
+
+UIShopPanel::~UIShopPanel() {
+    mMoneyListener.UnRegister();
+    mUpgradeListener.UnRegister();
+    RemoveAllButtonListener();
+    RemoveAllToggleListener();
+}
+
+eng::arch::IArchitecture* UIShopPanel::GetArchitecture() const { return GameArchitecture::Interface(); }
+
+UIProgress* UIShopPanel::UpgradUIProgress() const {
+    return UpgradUIProgress_.Get();
+}
+
+void UIShopPanel::InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) {
+    mono_ = csCodeBindMono;
+    transform_ = csCodeBindMono ? csCodeBindMono->transform() : nullptr;
+    if (!csCodeBindMono) return;
+    csCodeBindMono->CheckBindCount(kBindCount, "UIShopPanel");
+    UIMaskButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(0);
+    ShipToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(1);
+    KinfeToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(2);
+    RodToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(3);
+    HookToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(4);
+    ItemNameText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(5);
+    DisplayImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(6);
+    UpgradUIProgress_ = csCodeBindMono->BindComponentAs<UIProgress>(7);
+    TotalMoneyText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(8);
+    DescText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(9);
+    CostText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(10);
+    UpgradeButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(11);
+    CloseButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(12);
+}
+
+void UIShopPanel::ClearBind() {
+    mono_ = nullptr;
+    transform_ = nullptr;
+    UIMaskButton_ = nullptr;
+    ShipToggle_ = nullptr;
+    KinfeToggle_ = nullptr;
+    RodToggle_ = nullptr;
+    HookToggle_ = nullptr;
+    ItemNameText_ = nullptr;
+    DisplayImage_ = nullptr;
+    UpgradUIProgress_ = nullptr;
+    TotalMoneyText_ = nullptr;
+    DescText_ = nullptr;
+    CostText_ = nullptr;
+    UpgradeButton_ = nullptr;
+    CloseButton_ = nullptr;
+}
+
+void UIShopPanel::Refresh() {
+    RefreshShopPanelCommand command(this);
+    GetArchitecture()->SendCommand(command);
+}
+
+void UIShopPanel::OnTab(bool isOn, int tab) {
+    if (!isOn) return;
+    mShopPanelModel->currentIndex = tab;
+    Refresh();
+}
+
+void UIShopPanel::OnAwake() {
+    UIBase::OnAwake();
+    CodeBind::CodeBindExtension::InitBind(*this, gameObject.Get());
+
+    eng::arch::IArchitecture* arch = GetArchitecture();
+    mMoneyModel = arch->GetModel<MoneyModel>();
+    mShopPanelModel = arch->GetModel<ShopPanelModel>();
+
+    auto hide = [] { Ostrelle::UI::UIManager::Instance().HidePanel<UIShopPanel>(); };
+    AddButtonClickListener(CloseButton(), hide);
+    AddButtonClickListener(UIMaskButton(), hide);
+    AddButtonClickListener(UpgradeButton(), [arch] { arch->SendCommand<ShopUpgradCommand>(); });
+    AddToggleClickListener(ShipToggle(), [this](bool isOn, eng::ui::Toggle*) { OnTab(isOn, 0); });
+    AddToggleClickListener(KinfeToggle(), [this](bool isOn, eng::ui::Toggle*) { OnTab(isOn, 1); });
+    AddToggleClickListener(RodToggle(), [this](bool isOn, eng::ui::Toggle*) { OnTab(isOn, 2); });
+    AddToggleClickListener(HookToggle(), [this](bool isOn, eng::ui::Toggle*) { OnTab(isOn, 3); });
+
+    mMoneyListener = mMoneyModel->Money.RegisterWithInitValue([this](int money) {
+        if (eng::ui::Text* text = TotalMoneyText()) text->SetText(std::to_string(money));
+    });
+    mUpgradeListener = arch->RegisterEvent<OnShopUpgradEvent>([this](const OnShopUpgradEvent&) { Refresh(); });
+    mMoneyListener.UnRegisterWhenGameObjectDestroyed(gameObject.Get());
+    mUpgradeListener.UnRegisterWhenGameObjectDestroyed(gameObject.Get());
+
+    Refresh();
+}
+
+void UIShopPanel::OnShow() {
+    UIBase::OnShow();
+    GetArchitecture()->SendEvent<HideMainUIEvent>();
+}
+
+void UIShopPanel::OnHide() {
+    UIBase::OnHide();
+    GetArchitecture()->SendEvent<ShowMainUIEvent>();
+}
+
+void UIShopPanel::OnDestroy() {
+    UIBase::OnDestroy();
+    Ostrelle::UI::UIManager::Instance().DestroyPanel<UIShopPanel>();
+}

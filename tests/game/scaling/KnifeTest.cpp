@@ -1,0 +1,160 @@
+// The knife in the scaling scene: which knife comes and how hard it cuts, how it follows the
+// pointer (and stands still behind the done dialog), and the pointer-speed meter it reads.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
+#include "game/content/ScalingContent.h"
+#include "game/core/Knife.h"
+#include "game/core/PlayerStats.h"
+#include "game/progression/ShopPanelModel.h"
+#include "game/scaling/KnifeManager.h"
+#include "game/scaling/ScalingFixture.h"
+
+namespace {
+
+class KnifeTest : public ScalingTest {
+protected:
+    void SetUp() override {
+        ScalingTest::SetUp();
+        RegisterScalingTemplates();
+    }
+    static std::shared_ptr<Knife> MakeKnifeAsset(const std::string& prefab, float damage, float increment, int speed) {
+        auto knife = std::make_shared<Knife>();
+        knife->DisplayName = "测试刀";
+        knife->knife_prefab = prefab;
+        knife->damage = damage;
+        knife->upgradDamage = increment;
+        knife->maxSpeed = speed;
+        return knife;
+    }
+    KnifeManager* MakeKnifeManager(std::shared_ptr<Knife> defaultKnife) {
+        eng::GameObject* go = eng::GameObject::Create("KnifeManager");
+        go->transform()->SetPosition({1, 2, 3});
+        auto* manager = go->AddComponent<KnifeManager>();
+        manager->defaultKnife = std::move(defaultKnife);
+        return manager;
+    }
+    static void PointerAt(eng::Vec2 pixels) { eng::Pointer::current().SetPosition(pixels); }
+};
+
+TEST_F(KnifeTest, EquippedKnifeCutsHarderWithEveryBoughtLevel) {
+    BuildState();
+    PlayerStats::Instance->currentKnife = MakeKnifeAsset("Knife2", 2, 0.5f, 40);
+    Model<ShopPanelModel>()->currentKnifeUpgradeIndex = 3;
+    ASSERT_EQ(Model<ShopPanelModel>()->GetKnifeLevel(), 3);
+    MakeKnifeManager(MakeKnifeAsset("Knife1", 1, 0.2f, 30));
+    engine.Step();
+
+    KnifeMovement* knife = eng::FindObjectOfType<KnifeMovement>();
+    ASSERT_TRUE(knife);
+    EXPECT_FLOAT_EQ(knife->GetKnifeDamage(), 3.5f);
+    EXPECT_EQ(knife->GetKnifeSpeed(), 40);
+    EXPECT_EQ(knife->knife->DisplayName, "测试刀");
+    EXPECT_TRUE(knife->CompareTag("Knife"));
+    const eng::Vec3 at = knife->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, 1);
+    EXPECT_FLOAT_EQ(at.y, 2);
+    EXPECT_FLOAT_EQ(at.z, -8);
+    EXPECT_TRUE(log.Contains("Knife set: 测试刀 with speed 40 and damage 2"));
+    EXPECT_TRUE(log.Contains("Instantiated knife: 测试刀 with speed 40 and damage 2"));
+}
+
+TEST_F(KnifeTest, WithoutAnEquippedKnifeTheDefaultOneComesAndWithoutATemplateNone) {
+    struct Case {
+        const char* what;
+        const char* prefab;  // of the default knife; null: no default knife at all
+        bool knifeMade;
+    };
+    const Case cases[] = {
+        {"default knife", "Knife1", true},
+        {"template missing", "NoSuchKnife", false},
+        {"no knife at all", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        KnifeManager* manager = MakeKnifeManager(c.prefab ? MakeKnifeAsset(c.prefab, 1, 0.2f, 30) : nullptr);
+        engine.Step();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "No knife found in player stats. Using default knife."));
+        KnifeMovement* knife = eng::FindObjectOfType<KnifeMovement>();
+        EXPECT_EQ(knife != nullptr, c.knifeMade);
+        if (knife) {
+            EXPECT_FLOAT_EQ(knife->GetKnifeDamage(), 1);
+            eng::DestroyImmediate(knife->gameObject());
+        } else {
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "template"));
+        }
+        eng::DestroyImmediate(manager->gameObject());
+    }
+}
+
+TEST_F(KnifeTest, KnifeFollowsThePointerExceptWhileADoneDialogIsOpen) {
+    auto* cameraObject = eng::GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    eng::Camera* camera = cameraObject->AddComponent<eng::Camera>();
+    KnifeMovement* knife = MakeKnife({0, 0});
+    const eng::Vec2 target{1.5f, -2};
+    PointerAt(camera->WorldToScreenPoint(target));
+    engine.Step();
+    EXPECT_NEAR(knife->transform()->position().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(knife->transform()->position().y, -2, 1e-3f);
+    EXPECT_FLOAT_EQ(knife->transform()->position().z, 0);
+
+    // Two dialogs open: the knife waits until neither is left.
+    eng::GameObject* first = eng::GameObject::Create("ConfirmUI(Clone)");
+    eng::GameObject* second = eng::GameObject::Create("ConfirmUI(Clone)");
+    PointerAt(camera->WorldToScreenPoint({-1, 1}));
+    engine.Step();
+    eng::Destroy(first);
+    engine.Step();
+    EXPECT_NEAR(knife->transform()->position().x, 1.5f, 1e-3f);
+    eng::Destroy(second);
+    engine.Step();
+    engine.Step();
+    EXPECT_NEAR(knife->transform()->position().x, -1, 1e-3f);
+    EXPECT_NEAR(knife->transform()->position().y, 1, 1e-3f);
+}
+
+TEST_F(KnifeTest, MeterHoldsAPeakForAFifthOfASecondThenReportsTheCurrentSpeed) {
+    PointerAt({100, 100});
+    auto* meter = eng::GameObject::Create("MouseSpeed")->AddComponent<MouseSpeed>();
+    engine.Step();  // first frame: the pointer's place is taken, nothing moved
+    EXPECT_FLOAT_EQ(meter->GetMouseSpeed(), 0);
+
+    PointerAt({115, 100});  // 15 px in 1/60 s: 900 px/s
+    engine.Step();
+    EXPECT_NEAR(meter->GetMouseSpeed(), 900, 0.5f);
+    EXPECT_TRUE(meter->IsMovingLeftToRight());
+
+    // The pointer stops: the peak is held for 0.2 s (12 frames, give or take the rounding of
+    // the frame time), then the meter drops to the speed now.
+    for (int frame = 1; frame < 12; ++frame) {
+        engine.Step();
+        EXPECT_NEAR(meter->GetMouseSpeed(), 900, 0.5f) << "frame " << frame;
+    }
+    engine.Step();
+    engine.Step();
+    EXPECT_FLOAT_EQ(meter->GetMouseSpeed(), 0);
+
+    PointerAt({110, 100});
+    engine.Step();
+    EXPECT_FALSE(meter->IsMovingLeftToRight());
+    EXPECT_NEAR(meter->GetMouseSpeed(), 300, 0.5f);
+}
+
+TEST_F(KnifeTest, MeterSkipsAFrameWithoutTime) {
+    PointerAt({0, 0});
+    auto* meter = eng::GameObject::Create("MouseSpeed")->AddComponent<MouseSpeed>();
+    engine.Step();
+    PointerAt({30, 0});
+    engine.Step(0.0f);  // a paused frame: no speed out of a division by zero
+    EXPECT_TRUE(std::isfinite(meter->GetMouseSpeed()));
+    EXPECT_FLOAT_EQ(meter->GetMouseSpeed(), 0);
+    engine.Step();  // the pointer has not moved since
+    EXPECT_FLOAT_EQ(meter->GetMouseSpeed(), 0);
+}
+
+}  // namespace

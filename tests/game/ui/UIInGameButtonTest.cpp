@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/HudContent.h"
+#include "game/content/StateObjects.h"
+#include "game/content/UIContent.h"
+#include "game/core/Events.h"
+#include "game/core/FishItem.h"
+#include "game/core/MoneyModel.h"
+#include "game/core/PlayerInventory.h"
+#include "game/core/StateTestFixture.h"
+#include "game/ui/UIInGameButton.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIShopPanel.h"
+
+namespace {
+
+using Ostrelle::UI::UIManager;
+
+// The game's HUD in a scene with the game-state objects and the panel root.
+class UIInGameButtonTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        UIManager::ResetForTests();
+        StateObjects::BuildStateObjects();
+        UIContent::BuildUIRoot();
+        hud = HudContent::BuildHud();
+        engine.Step();
+    }
+    void TearDown() override {
+        UIManager::ResetForTests();
+        StateTest::TearDown();
+    }
+
+    static std::shared_ptr<FishItem> Fish(bool scaled) {
+        auto fish = std::make_shared<FishItem>();
+        fish->scaled = scaled;
+        return fish;
+    }
+    static bool Shown(eng::GameObject* object) { return object->activeSelf(); }
+    bool HudShown() const { return hud->gameObject()->activeSelf(); }
+    template <class E>
+    void Send() {
+        Arch()->SendEvent<E>();
+    }
+
+    UIInGameButton* hud = nullptr;
+};
+
+TEST_F(UIInGameButtonTest, HiddenUntilTheMenuIsEnabled) {
+    EXPECT_FALSE(HudShown());
+    EXPECT_FALSE(hud->shopButton->interactable);
+    EXPECT_FALSE(hud->exitButton->interactable);
+    EXPECT_FALSE(Shown(hud->InteractBtnGameObject()));
+
+    hud->EnableMenu();
+    engine.Step();  // its first frame
+    EXPECT_TRUE(HudShown());
+    EXPECT_TRUE(hud->shopButton->interactable);
+    EXPECT_TRUE(hud->exitButton->interactable);
+    EXPECT_FALSE(Shown(hud->instructions.Get()));
+    EXPECT_FALSE(Shown(hud->UISpoolGameObject()));
+    EXPECT_EQ(hud->playerInventory.Get(), PlayerInventory::Instance.Get());
+}
+
+TEST_F(UIInGameButtonTest, StoreCountsTurnRedWhenFullAndMoneyIsAnInteger) {
+    PlayerInventory* inventory = PlayerInventory::Instance.Get();
+    for (int i = 0; i < 10; ++i) inventory->AddUnScaledFish(Fish(false));
+    for (int i = 0; i < 4; ++i) inventory->AddScaledFish(Fish(true));
+    Model<MoneyModel>()->Money.SetValue(16777217);  // not a float: shown exactly all the same
+    hud->EnableMenu();
+    engine.Step();
+
+    const eng::Color red{1, 0, 0, 1}, black{0, 0, 0, 1};
+    EXPECT_EQ(hud->fishText->text(), "10/10");
+    EXPECT_EQ(hud->fishText->color, red);
+    EXPECT_EQ(hud->scaledText->text(), "4/10");
+    EXPECT_EQ(hud->scaledText->color, black);
+    EXPECT_EQ(hud->moneyText->text(), "16777217");
+
+    // A ship level raises the capacity: the same inventory gives numbers and colour.
+    inventory->maxFishInInventory(11);
+    engine.Step();
+    EXPECT_EQ(hud->fishText->text(), "10/11");
+    EXPECT_EQ(hud->fishText->color, black);
+
+    eng::DestroyImmediate(inventory->gameObject());
+    engine.Step();
+    EXPECT_EQ(hud->fishText->text(), "?/?");
+    EXPECT_EQ(hud->scaledText->text(), "?/?");
+    EXPECT_EQ(hud->fishText->color, black);
+}
+
+TEST_F(UIInGameButtonTest, TheInteractButtonFollowsTheStationsAndTheHook) {
+    eng::ui::Image* image = hud->InteractBtnImage();
+    Send<EnterScalingEvent>();
+    EXPECT_TRUE(Shown(hud->InteractBtnGameObject()));
+    EXPECT_EQ(image->sprite, "刮鳞按钮");
+    Send<ExitScalingEvent>();
+    EXPECT_FALSE(Shown(hud->InteractBtnGameObject()));
+    Send<EnterFeedingEvent>();
+    EXPECT_EQ(image->sprite, "投喂按钮");
+    Send<EnterFishingEvent>();
+    EXPECT_EQ(image->sprite, "钓鱼按钮");
+
+    Send<OnHookEnter>();
+    EXPECT_FALSE(Shown(hud->InteractBtnGameObject()));
+    EXPECT_FALSE(Shown(hud->Top_CenterGameObject()));
+    EXPECT_FALSE(Shown(hud->Down_CenterGameObject()));
+    EXPECT_FALSE(Shown(hud->UIFishSelectorGameObject()));
+    EXPECT_TRUE(Shown(hud->SpeedInputGameObject()));
+    EXPECT_TRUE(Shown(hud->UISpoolGameObject()));
+
+    Send<OnHookExit>();
+    EXPECT_TRUE(Shown(hud->Top_CenterGameObject()));
+    EXPECT_TRUE(Shown(hud->Down_CenterGameObject()));
+    EXPECT_TRUE(Shown(hud->UIFishSelectorGameObject()));
+    EXPECT_FALSE(Shown(hud->SpeedInputGameObject()));
+    EXPECT_FALSE(Shown(hud->UISpoolGameObject()));
+    EXPECT_FALSE(Shown(hud->InteractBtnGameObject())) << "hidden until the next enter event";
+    Send<EnterFishingEvent>();
+    EXPECT_TRUE(Shown(hud->InteractBtnGameObject()));
+}
+
+TEST_F(UIInGameButtonTest, WhileFishingTheShopIsLockedAndTheHintShows) {
+    hud->EnableMenu();
+    engine.Step();
+    hud->DisbaleFishingButton();
+    EXPECT_TRUE(HudShown());
+    EXPECT_FALSE(hud->shopButton->interactable);
+    EXPECT_TRUE(hud->exitButton->interactable);
+    EXPECT_TRUE(Shown(hud->instructions.Get()));
+
+    hud->EnableFishingButton();
+    EXPECT_TRUE(hud->shopButton->interactable);
+    EXPECT_FALSE(Shown(hud->instructions.Get()));
+}
+
+TEST_F(UIInGameButtonTest, PanelButtonsOpenTheirPanelsAndAskForAnAdvertisementEveryTime) {
+    hud->EnableMenu();
+    engine.Step();
+
+    // No travel panel template yet: nothing opens, softly, and the advertisement is asked all the same.
+    hud->MapBtnButton()->onClick.Invoke();
+    hud->MapBtnButton()->onClick.Invoke();
+    EXPECT_EQ(log.Count("ShowWhiteAd"), 2);
+    EXPECT_EQ(log.Count("没有加载到对应的窗口 窗口名字：UIMapPanel"), 2);
+    hud->HandBookButton()->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("窗口名字：UIHandBookPanel"));
+    hud->skinPanelButton->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("窗口名字：UISkinPanel"));
+    EXPECT_EQ(log.Count("ShowWhiteAd"), 4);
+
+    // The shop hides the HUD while it is open.
+    HudContent::RegisterShopPanelTemplate();
+    hud->shopButton->onClick.Invoke();
+    EXPECT_FALSE(HudShown());
+    EXPECT_EQ(log.Count("ShowWhiteAd"), 5);
+    UIManager::Instance().HidePanel<UIShopPanel>();
+    EXPECT_TRUE(HudShown());
+    EXPECT_TRUE(hud->shopButton->interactable);
+}
+
+}  // namespace
