@@ -6,9 +6,9 @@
 // lives below it: the four places and both flight movers. A hub loaded again builds a second
 // queue, which removes itself when it wakes; the first goes on serving.
 //
-// World layout (boat space, the deck at y 1): the player throws from the feeding station at
-// x 7; a customer eats at the bow (x 10.7), just past where the player can walk; customers
-// come along a pier right of the boat from beyond the view and leave the same way.
+// World layout (boat space, the deck at y 1): the meat leaves from the feeding station at x 7;
+// a customer eats towards the bow (x 9.4), in view of a player standing in the station;
+// customers come along a pier right of the boat from beyond the view and leave the same way.
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -43,8 +43,8 @@ inline constexpr const char* kHungerCanvasName = "HungerCanvas";
 inline constexpr const char* kCustomerController = "Customer";  // animator controller asset
 
 // Places, boat space.
-inline constexpr eng::Vec2 kMeatStart{7.4f, 1.8f};  // the player's hand at the feeding station
-inline constexpr eng::Vec2 kFeedingPos{10.7f, 1.0f};
+inline constexpr eng::Vec2 kMeatStart{7.0f, 1.8f};  // hand height over the feeding station
+inline constexpr eng::Vec2 kFeedingPos{9.4f, 1.0f};
 inline constexpr eng::Vec2 kCustomerStart{18.5f, 1.0f};
 inline constexpr eng::Vec2 kCustomerEnd{20.0f, 1.0f};
 inline constexpr float kPierStartX = 11.0f;

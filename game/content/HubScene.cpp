@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/content/CustomerContent.h"
 #include "game/content/FishTemplates.h"
 #include "game/content/HookTemplates.h"
@@ -141,6 +142,8 @@ void Build() {
     BuildSea();
     PlayerRig::BuildCameraRig(BuildCameraBounds());
     PlayerRig::BuildTitle(hud);
+    // Taps reach the title's and the HUD's buttons.
+    eng::GameObject::Create("EventSystem")->AddComponent<eng::ui::EventSystem>();
 
     engine.ResumeWakes();
 }

@@ -8,7 +8,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/content/Scenes.h"
+#include "game/content/UIContent.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/world/CameraManager.h"
 #include "game/world/InterationsHandler.h"
@@ -100,11 +106,38 @@ CameraManager* BuildCameraRig(eng::GameObject* bounds) {
 
 MainMenu* BuildTitle(UIInGameButton* hud) {
     HeldWakes held;
-    eng::GameObject* title = eng::GameObject::Create(kTitleName);
+    // A screen canvas over the wide view of the sea, drawn through the interface camera when
+    // the scene has one.
+    eng::ui::RectTransform* root = eng::ui::RectTransform::Create(kTitleName);
+    eng::GameObject* title = root->gameObject();
+    auto* canvas = title->AddComponent<eng::ui::Canvas>();
+    canvas->renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
+    canvas->sortingOrder = kTitleSortingOrder;
+    if (eng::GameObject* camera = eng::GameObject::Find(UIContent::kUICamera))
+        canvas->worldCamera = camera->GetComponent<eng::Camera>();
+    title->AddComponent<eng::ui::CanvasScaler>();
     auto* menu = title->AddComponent<MainMenu>();
     menu->uiInGameButton = hud;
-    eng::GameObject* button = eng::GameObject::Create(kStartButtonName, title->transform());
-    menu->StartGameBtn = button->AddComponent<MainMenu::Button>();
+
+    // In the lower third of the screen, clear of the boat.
+    eng::ui::RectTransform* rect = eng::ui::RectTransform::Create(kStartButtonName, root);
+    rect->SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
+    rect->SetSizeDelta({320, 110});
+    auto* face = rect->gameObject()->AddComponent<eng::ui::Image>();
+    face->sprite = "white";
+    face->color = {0.95f, 0.62f, 0.12f, 1};
+    menu->StartGameBtn = rect->gameObject()->AddComponent<MainMenu::Button>();
+
+    eng::ui::RectTransform* labelRect = eng::ui::RectTransform::Create("Text", rect);
+    labelRect->SetAnchors({0, 0}, {1, 1});
+    labelRect->SetOffsetMin({0, 0});
+    labelRect->SetOffsetMax({0, 0});
+    auto* label = labelRect->gameObject()->AddComponent<eng::ui::Text>();
+    label->SetText(kStartButtonText);
+    label->fontSize = 44;
+    label->alignment = eng::TextAnchor::MiddleCenter;
+    label->color = eng::Color::white();
+    label->raycastTarget = false;
     return menu;
 }
 

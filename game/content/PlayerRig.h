@@ -4,8 +4,8 @@
 // build the boat's HookLauncher in the same go: the player and the title look for it when
 // they wake.
 //
-// Starting the game from a test: MainMenu::Instance->StartGameBtn->Click() presses the
-// title's start button (until the widget toolkit's button takes its place).
+// Starting the game from a test: a tap on the title's start button, or
+// MainMenu::Instance->StartGameBtn->Click().
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -25,6 +25,8 @@ inline constexpr const char* kRigName = "CameraManager";
 inline constexpr const char* kHubViewName = "HubView";
 inline constexpr const char* kTitleName = "MainMenu";
 inline constexpr const char* kStartButtonName = "StartGameBtn";
+inline constexpr const char* kStartButtonText = "开始游戏";
+inline constexpr int kTitleSortingOrder = -90;  // over the HUD (-100), under the panels (0 up)
 
 inline constexpr float kPlayerSpeed = 5.0f;  // world units per second
 // Deck places in the boat's space (the boat's root is unscaled; its picture may sit on a
@@ -52,8 +54,9 @@ void BuildStationTriggers(eng::Transform* boat);
 // camera of its own (the scaling scene) is seen through that one.
 CameraManager* BuildCameraRig(eng::GameObject* bounds = nullptr);
 
-// The title "MainMenu" with its start button "StartGameBtn"; hud is the HUD it shows and
-// hides (may be null).
+// The title "MainMenu", a screen canvas with its start button "StartGameBtn" (labelled
+// "开始游戏"); hud is the HUD it shows and hides (may be null). Build it after
+// UIContent::BuildUIRoot where the scene has one, whose camera its canvas names.
 MainMenu* BuildTitle(UIInGameButton* hud = nullptr);
 
 }  // namespace PlayerRig

@@ -35,8 +35,8 @@ void MainMenu::Awake() {
         return;
     }
     eng::Ref<MainMenu> self = this;
-    StartGameBtn->onClick.Clear();
-    StartGameBtn->onClick.Register([self] {
+    StartGameBtn->onClick.RemoveAllListeners();
+    StartGameBtn->onClick.AddListener([self] {
         if (!self) return;
         self->StartGame();
         ADManager::Instance::ShowBox();

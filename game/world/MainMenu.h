@@ -2,26 +2,20 @@
 // The title over the hub. While it shows the view is zoomed out and the launcher waits; its
 // start button starts the game, and the HUD's exit button brings it back. A player coming
 // back from the scaling scene skips it.
-#include "engine/arch/Events.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 
 class HookLauncher;
 class UIInGameButton;
 
 class MainMenu : public eng::Component {
 public:
-    // The start button. The widget toolkit's button takes its place when the toolkit comes;
-    // until then this plain one carries the click listeners, and Click() is the press.
-    class Button : public eng::Component {
+    // The start button: a widget button a tap presses; Click() is the same press from code.
+    class Button : public eng::ui::Button {
     public:
-        Button() = default;
-        Button(const Button& other) : eng::Component(other) {}  // a copy starts without listeners
-        bool WantsUpdates() const override { return false; }
-
-        eng::arch::EasyEvent<> onClick;
-        void Click() const { onClick.Trigger(); }
+        void Click() const { onClick.Invoke(); }
     };
 
     eng::Ref<eng::Transform> startingPoint;  // not used

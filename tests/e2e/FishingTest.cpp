@@ -11,13 +11,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
 #include "engine/camera/CameraConfiner2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/FishTemplates.h"
 #include "game/content/HubScene.h"
+#include "game/content/PlayerRig.h"
 #include "game/content/Scenes.h"
 #include "game/content/UIContent.h"
 #include "game/core/Events.h"
@@ -62,6 +66,7 @@ protected:
     }
     void TearDown() override {
         eng::Keyboard::current()->ReleaseAll();
+        eng::Pointer::current().SetPressed(false);
         HookLauncher::isFiring = false;
         StateTest::TearDown();
     }
@@ -83,6 +88,20 @@ protected:
         ASSERT_TRUE(MainMenu::Instance);
         MainMenu::Instance->StartGameBtn->Click();
         ASSERT_EQ(state(), State::Idle);
+    }
+
+    // A finger on the middle of a widget, one frame down and one up.
+    void TapWidget(const char* name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        ASSERT_TRUE(go) << name;
+        if (auto* canvas = go->GetComponentInParent<eng::ui::Canvas>()) canvas->UpdateLayout();
+        eng::Vec2 corners[4];
+        static_cast<eng::ui::RectTransform*>(go->transform())->GetWorldCorners(corners);
+        eng::Pointer::current().SetPosition((corners[0] + corners[2]) * 0.5f);
+        eng::Pointer::current().SetPressed(true);
+        engine.Step();
+        eng::Pointer::current().SetPressed(false);
+        engine.Step();
     }
 
     // Holds A until the player stands in the fishing station's trigger.
@@ -128,7 +147,9 @@ TEST_F(fishing, FromTheTitleAHookSteeredIntoAFishCatchesItAndComesHome) {
     EXPECT_EQ(hookExits, 1);
     EXPECT_FLOAT_EQ(View()->orthographicSize, 12.0f);
 
-    StartFromTheTitle();
+    TapWidget(PlayerRig::kStartButtonName);
+    ASSERT_EQ(state(), State::Idle);
+    EXPECT_FALSE(MainMenu::Instance->gameObject()->activeSelf());
     Run(3.1f);
     EXPECT_FLOAT_EQ(View()->orthographicSize, 8.5f);
 

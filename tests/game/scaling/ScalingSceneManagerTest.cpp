@@ -104,7 +104,9 @@ TEST_F(ScalingSceneManagerTest, FinishedFishIsWorthItsTallyButAtLeastFive) {
 }
 
 TEST_F(ScalingSceneManagerTest, NoFishLeftGoesBackToTheHub) {
-    const eng::Ref<ScalingSceneManager> manager = MakeScene({});
+    BuildState();
+    const eng::Ref<ScalingSceneManager> manager = MakeManager();  // held before its first frame unloads it
+    engine.Step();
     EXPECT_TRUE(log.Contains("No Fish found in inventory"));
     EXPECT_EQ(hubLoads, 1);
     EXPECT_FALSE(manager);  // not kept across the load
