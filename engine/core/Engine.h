@@ -150,4 +150,14 @@ S* Engine::FindService() const {
     return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
 }
 
+// Holds every Awake back while it lives, so that objects built together (a scene's content,
+// a template's parts) find each other when they wake; the held wakes run when it ends.
+class WakeSuspension {
+public:
+    WakeSuspension() { Engine::Get().SuspendWakes(); }
+    ~WakeSuspension() { Engine::Get().ResumeWakes(); }
+    WakeSuspension(const WakeSuspension&) = delete;
+    WakeSuspension& operator=(const WakeSuspension&) = delete;
+};
+
 }  // namespace eng

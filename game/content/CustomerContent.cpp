@@ -58,13 +58,7 @@ constexpr CustomerLook kLooks[] = {
 constexpr float kMeatScales[] = {0.8f, 1.15f, 1.6f};
 constexpr float kBagScales[] = {0.7f, 1.0f, 1.4f};
 
-class HeldWakes {
-public:
-    HeldWakes() { eng::Engine::Get().SuspendWakes(); }
-    ~HeldWakes() { eng::Engine::Get().ResumeWakes(); }
-    HeldWakes(const HeldWakes&) = delete;
-    HeldWakes& operator=(const HeldWakes&) = delete;
-};
+using HeldWakes = eng::WakeSuspension;
 
 eng::SpriteRenderer* AddSprite(eng::GameObject* go, const char* sprite, int order) {
     auto* renderer = go->AddComponent<eng::SpriteRenderer>();

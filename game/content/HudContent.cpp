@@ -39,13 +39,7 @@ constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr float kFishIconSize = 160;  // as UIContent builds the icon
 
-class HeldWakes {
-public:
-    HeldWakes() { eng::Engine::Get().SuspendWakes(); }
-    ~HeldWakes() { eng::Engine::Get().ResumeWakes(); }
-    HeldWakes(const HeldWakes&) = delete;
-    HeldWakes& operator=(const HeldWakes&) = delete;
-};
+using HeldWakes = eng::WakeSuspension;
 
 // A widget rectangle placed at one anchor point of its parent.
 RectTransform* Rect(const char* name, eng::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,

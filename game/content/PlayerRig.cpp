@@ -25,13 +25,7 @@ namespace PlayerRig {
 
 namespace {
 // Wiring done before anything wakes, wherever the builder is called from.
-class HeldWakes {
-public:
-    HeldWakes() { eng::Engine::Get().SuspendWakes(); }
-    ~HeldWakes() { eng::Engine::Get().ResumeWakes(); }
-    HeldWakes(const HeldWakes&) = delete;
-    HeldWakes& operator=(const HeldWakes&) = delete;
-};
+using HeldWakes = eng::WakeSuspension;
 
 eng::BoxCollider2D* AddTrigger(eng::GameObject* go, eng::Vec2 size, eng::Vec2 offset) {
     auto* box = go->AddComponent<eng::BoxCollider2D>();

@@ -214,13 +214,7 @@ void BuildKnife(eng::GameObject* root, const KnifeKind& kind) {
 
 // ---- The scaling screen (canvas units: a 1080 x 1920 portrait layout) ----
 
-class HeldWakes {
-public:
-    HeldWakes() { eng::Engine::Get().SuspendWakes(); }
-    ~HeldWakes() { eng::Engine::Get().ResumeWakes(); }
-    HeldWakes(const HeldWakes&) = delete;
-    HeldWakes& operator=(const HeldWakes&) = delete;
-};
+using HeldWakes = eng::WakeSuspension;
 
 constexpr int kScreenSortingOrder = 10;  // over the world, under the panels and the toast
 const eng::Color kPanelTint = eng::Color::FromHex("#1B2631");

@@ -3,16 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-
-namespace {
-constexpr eng::Vec3 kArcLift{0, 2, 0};
-constexpr float kLingerAfterLanding = 0.2f;
-
-eng::Vec3 Bezier(eng::Vec3 a, eng::Vec3 control, eng::Vec3 b, float t) {
-    const float u = 1.0f - t;
-    return a * (u * u) + control * (2.0f * t * u) + b * (t * t);
-}
-}  // namespace
+#include "game/scaling/ArcFlight.h"
 
 void MeatChunkManager::InstantiateMeatChunk(const eng::GameObject* meatTemplate, eng::Vec3 start, eng::Vec3 end) {
     if (!meatTemplate) {
@@ -22,7 +13,7 @@ void MeatChunkManager::InstantiateMeatChunk(const eng::GameObject* meatTemplate,
     currentMeatChunk = eng::Instantiate(meatTemplate, start, 0.0f);
     startPos = start;
     targetPos = end;
-    controlPoint = (start + end) * 0.5f + kArcLift;
+    controlPoint = ArcFlight::ControlPoint(start, end);
     elapsedTime = 0.0f;
     isMovingMeatChunk = true;
 }
@@ -30,11 +21,6 @@ void MeatChunkManager::InstantiateMeatChunk(const eng::GameObject* meatTemplate,
 void MeatChunkManager::Update() {
     if (!isMovingMeatChunk || !currentMeatChunk) return;
     elapsedTime += eng::Time::deltaTime();
-    const float t = eng::Mathf::Clamp01(moveDuration > 0 ? elapsedTime / moveDuration : 1.0f);
-    currentMeatChunk->transform()->SetPosition(Bezier(startPos, controlPoint, targetPos, t));
-    if (t >= 1.0f) {
+    if (ArcFlight::Advance(*currentMeatChunk, startPos, controlPoint, targetPos, elapsedTime, moveDuration))
         isMovingMeatChunk = false;
-        currentMeatChunk->transform()->SetPosition(targetPos);
-        eng::Destroy(currentMeatChunk.Get(), kLingerAfterLanding);
-    }
 }
