@@ -84,7 +84,9 @@ CameraManager* BuildCameraRig(eng::GameObject* bounds) {
         eng::GameObject* cameraObject = eng::GameObject::Create(kMainCameraName);
         cameraObject->SetTag(CameraManager::MAIN_CAMERA_TAG);
         cameraObject->transform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<eng::Camera>()->orthographicSize = 8.5f;
+        auto* camera = cameraObject->AddComponent<eng::Camera>();
+        camera->orthographicSize = 8.5f;
+        camera->backgroundColor = {0.55f, 0.78f, 0.93f, 1.0f};  // a clear sky over the deck
         cameraObject->AddComponent<eng::CameraBrain>();
         eng::DontDestroyOnLoad(cameraObject);
     }

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,12 @@ eng::ui::Text* Label(const std::string& name, eng::Transform* parent, eng::Vec2 
     text->raycastTarget = false;
     return text;
 }
+
+// Panels and toasts are laid out for the 540 x 960 desktop window; other frames (fullscreen,
+// a resized window, a phone) scale them by the frame's width.
+void AddDesktopScaler(eng::GameObject* canvasObject) {
+    canvasObject->AddComponent<eng::ui::CanvasScaler>()->referenceResolution = {540, 960};
+}
 }  // namespace
 
 eng::GameObject* BuildUIRoot() {
@@ -51,6 +58,7 @@ eng::GameObject* BuildUIRoot() {
     auto* canvas = root->gameObject()->AddComponent<eng::ui::Canvas>();
     canvas->renderMode = eng::ui::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = camera;
+    AddDesktopScaler(root->gameObject());
     // Last, so that on an object built outside a scene load the camera already exists when it wakes.
     root->gameObject()->AddComponent<Ostrelle::UI::UILoader>();
     return root->gameObject();
@@ -64,6 +72,7 @@ UINotifacation* BuildNotificationLayer() {
     auto* canvas = layer->gameObject()->AddComponent<eng::ui::Canvas>();
     canvas->renderMode = eng::ui::RenderMode::ScreenSpaceOverlay;
     canvas->sortingOrder = kNotificationSortingOrder;
+    AddDesktopScaler(layer->gameObject());
     // A toast never takes a tap meant for what lies under it.
     layer->gameObject()->AddComponent<eng::ui::CanvasGroup>()->blocksRaycasts = false;
 
