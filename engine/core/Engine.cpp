@@ -16,6 +16,11 @@ void CollectPreOrder(GameObject* go, std::vector<Ref<GameObject>>& out) {
 }
 }  // namespace
 
+size_t detail::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 Engine::Engine() {
     if (g_current) Log::Warning("A second engine context replaces the current one");
     g_current = this;
@@ -38,14 +43,11 @@ Engine::~Engine() {
     while (!services_.empty()) {
         std::unique_ptr<EngineService> s = std::move(services_.back());
         services_.pop_back();
-        for (auto it = serviceIndex_.begin(); it != serviceIndex_.end(); ++it)
-            if (it->second == s.get()) {
-                serviceIndex_.erase(it);
-                break;
-            }
+        for (EngineService*& slot : serviceSlots_)
+            if (slot == s.get()) slot = nullptr;
         s.reset();
     }
-    serviceIndex_.clear();
+    serviceSlots_.clear();
     if (g_current == this) g_current = nullptr;
 }
 

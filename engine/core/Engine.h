@@ -129,25 +129,37 @@ private:
     std::vector<std::function<void(int)>> sceneLoaded_;
     std::vector<std::function<void(int, int)>> activeChanged_;
 
-    std::unordered_map<std::type_index, EngineService*> serviceIndex_;
+    std::vector<EngineService*> serviceSlots_;  // by ServiceSlot<S>(); null: not made yet
     std::vector<std::unique_ptr<EngineService>> services_;
 };
 
+namespace detail {
+size_t NextServiceSlot();
+// A small number per service type, so finding a service is one index (services are asked
+// for many times a frame).
+template <class S>
+size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+}
+}  // namespace detail
+
 template <class S>
 S& Engine::Service() {
-    auto it = serviceIndex_.find(typeid(S));
-    if (it != serviceIndex_.end()) return *static_cast<S*>(it->second);
+    const size_t slot = detail::ServiceSlot<S>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<S*>(serviceSlots_[slot]);
     auto s = std::make_unique<S>();
     S* raw = s.get();
-    serviceIndex_[typeid(S)] = raw;
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = raw;
     services_.push_back(std::move(s));
     return *raw;
 }
 
 template <class S>
 S* Engine::FindService() const {
-    auto it = serviceIndex_.find(typeid(S));
-    return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    const size_t slot = detail::ServiceSlot<S>();
+    return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
 }
 
 // Holds every Awake back while it lives, so that objects built together (a scene's content,

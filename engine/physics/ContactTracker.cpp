@@ -36,64 +36,104 @@ void ContactTracker::Update(PhysicsWorld& world) {
 }
 
 void ContactTracker::FindTriggers(PhysicsWorld& world) {
-    struct Query : b2QueryCallback {
-        PhysicsWorld* world = nullptr;
-        Collider2D* self = nullptr;
-        uint64_t selfKey = 0;
-        const std::vector<b2Fixture*>* fixtures = nullptr;
-        std::vector<Pair>* out = nullptr;
-        size_t firstOfSelf = 0;  // this collider's pairs start here in out
-
-        bool ReportFixture(b2Fixture* other) override {
-            Collider2D* c = PhysicsWorld::ColliderOf(other);
-            if (!c || c == self) return true;
-            const uint64_t key = KeyOf(c);
-            if (c->isTrigger() && key < selfKey) return true;  // that trigger's own query reports the pair
-            if (self->rt_.rigidbody && self->rt_.rigidbody == c->rt_.rigidbody) return true;
-            if (self->gameObject() == c->gameObject()) return true;
-            if (!world->LayersCollide(self->layer(), c->layer())) return true;
-            // A collider of several pieces is met once per piece; one pair is enough.
-            for (size_t i = firstOfSelf; i < out->size(); ++i)
-                if ((*out)[i].ka == key || (*out)[i].kb == key) return true;
-            const b2AABB& otherBox = other->GetAABB(0);
-            for (b2Fixture* fixture : *fixtures) {
-                if (other->GetBody() == fixture->GetBody()) continue;
-                if (!b2TestOverlap(fixture->GetAABB(0), otherBox)) continue;
-                if (!ShapesOverlap(*fixture->GetShape(), 0, fixture->GetBody()->GetTransform(), *other->GetShape(), 0,
-                                   other->GetBody()->GetTransform()))
-                    continue;
-                Pair p;
-                const bool selfFirst = selfKey < key;
-                p.ka = selfFirst ? selfKey : key;
-                p.kb = selfFirst ? key : selfKey;
-                p.a = selfFirst ? self : c;
-                p.b = selfFirst ? c : self;
-                out->push_back(p);
-                return true;
-            }
-            return true;
+    // Every piece of every collider in the world, by the left edge of its box; a sweep along
+    // x meets each pair of pieces whose boxes overlap exactly once. The boxes are the pieces'
+    // own (not the broad-phase's widened ones), so this is the same test as a broad-phase
+    // query per trigger followed by a box test, without walking the tree for every trigger.
+    pieces_.clear();
+    for (Collider2D* c : world.colliders()) {
+        b2Body* body = c->rt_.body;
+        if (!body || !body->IsEnabled()) continue;
+        const bool trigger = c->isTrigger();
+        for (b2Fixture* f : c->rt_.fixtures) {
+            if (PhysicsWorld::ColliderOf(f) != c) continue;
+            const b2AABB& box = f->GetAABB(0);
+            pieces_.push_back({box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, f, c, trigger});
         }
-    };
+    }
+    std::sort(pieces_.begin(), pieces_.end(), [](const Piece& x, const Piece& y) { return x.minX < y.minX; });
 
     found_.clear();
-    Query query;
-    query.world = &world;
-    query.out = &found_;
-    for (Collider2D* c : world.colliders()) {
-        if (!c->isTrigger() || !c->rt_.body || !c->rt_.body->IsEnabled() || c->rt_.fixtures.empty()) continue;
-        query.self = c;
-        query.selfKey = KeyOf(c);
-        query.fixtures = &c->rt_.fixtures;
-        query.firstOfSelf = found_.size();
-        // One walk of the broad-phase for the whole collider (a capsule is three pieces).
-        b2AABB box = c->rt_.fixtures.front()->GetAABB(0);
-        for (b2Fixture* f : c->rt_.fixtures) box.Combine(f->GetAABB(0));
-        world.world().QueryAABB(&query, box);
+    ClearSeen(pieces_.size());
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& p = pieces_[i];
+        for (size_t j = i + 1; j < pieces_.size() && pieces_[j].minX <= p.maxX; ++j) {
+            const Piece& q = pieces_[j];
+            if (!p.trigger && !q.trigger) continue;
+            if (q.minY > p.maxY || p.minY > q.maxY) continue;
+            if (p.collider == q.collider) continue;
+            // The trigger asks (of two triggers, the older one), as a query of its own would.
+            const bool pAsks = p.trigger && (!q.trigger || KeyOf(p.collider) < KeyOf(q.collider));
+            const Piece& self = pAsks ? p : q;
+            const Piece& other = pAsks ? q : p;
+            Collider2D* a = self.collider;
+            Collider2D* b = other.collider;
+            if (self.fixture->GetBody() == other.fixture->GetBody()) continue;
+            if (a->rt_.rigidbody && a->rt_.rigidbody == b->rt_.rigidbody) continue;
+            if (a->gameObject() == b->gameObject()) continue;
+            if (!world.LayersCollide(a->layer(), b->layer())) continue;
+            const uint64_t ka = KeyOf(a), kb = KeyOf(b);
+            if (PairSeen(std::min(ka, kb), std::max(ka, kb))) continue;  // another piece already touched
+            if (!ShapesOverlap(*self.fixture->GetShape(), 0, self.fixture->GetBody()->GetTransform(),
+                               *other.fixture->GetShape(), 0, other.fixture->GetBody()->GetTransform()))
+                continue;
+            MarkPair(std::min(ka, kb), std::max(ka, kb));
+            Pair pair;
+            const bool selfFirst = ka < kb;
+            pair.ka = selfFirst ? ka : kb;
+            pair.kb = selfFirst ? kb : ka;
+            pair.a = selfFirst ? a : b;
+            pair.b = selfFirst ? b : a;
+            found_.push_back(pair);
+        }
     }
     std::sort(found_.begin(), found_.end());
     found_.erase(std::unique(found_.begin(), found_.end(),
                              [](const Pair& x, const Pair& y) { return SameKeys(x.ka, x.kb, y.ka, y.kb); }),
                  found_.end());
+}
+
+namespace {
+size_t SeenSlot(uint64_t ka, uint64_t kb, size_t mask) {
+    const uint64_t h = (ka * 0x9E3779B97F4A7C15ull) ^ (kb + 0x7F4A7C159E3779B9ull + (ka << 6) + (ka >> 2));
+    return static_cast<size_t>((h * 0xBF58476D1CE4E5B9ull) >> 32) & mask;
+}
+}  // namespace
+
+void ContactTracker::ClearSeen(size_t pieces) {
+    size_t want = 64;
+    while (want < pieces * 4) want *= 2;
+    if (seen_.size() < want) seen_.resize(want);
+    std::fill(seen_.begin(), seen_.end(), std::pair<uint64_t, uint64_t>{0, 0});
+    seenCount_ = 0;
+}
+
+bool ContactTracker::PairSeen(uint64_t ka, uint64_t kb) const {
+    const size_t mask = seen_.size() - 1;
+    for (size_t i = SeenSlot(ka, kb, mask);; i = (i + 1) & mask) {
+        if (seen_[i].first == 0) return false;
+        if (seen_[i].first == ka && seen_[i].second == kb) return true;
+    }
+}
+
+void ContactTracker::MarkPair(uint64_t ka, uint64_t kb) {
+    if ((seenCount_ + 1) * 2 > seen_.size()) {  // more pairs than expected: grow and rehash
+        std::vector<std::pair<uint64_t, uint64_t>> old;
+        old.swap(seen_);
+        seen_.assign(old.size() * 2, {0, 0});
+        seenCount_ = 0;
+        for (const auto& [a, b] : old)
+            if (a != 0) MarkPair(a, b);
+    }
+    const size_t mask = seen_.size() - 1;
+    for (size_t i = SeenSlot(ka, kb, mask);; i = (i + 1) & mask) {
+        if (seen_[i].first == ka && seen_[i].second == kb) return;
+        if (seen_[i].first == 0) {
+            seen_[i] = {ka, kb};
+            ++seenCount_;
+            return;
+        }
+    }
 }
 
 void ContactTracker::FindCollisions(PhysicsWorld& world) {

@@ -18,11 +18,43 @@ namespace eng::ui {
 
 namespace {
 
-Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 FrameSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+// While the rectangles of a tree are placed, nothing but rectangle code runs, so the frame
+// size and the canvases' scale factors hold still; every rectangle asks for them (through
+// its canvas) many times over. They are read once per pass.
+struct RectPass {
+    int depth = 0;
+    bool haveScreen = false;
+    Vec2 screen;
+    std::vector<std::pair<const Canvas*, float>> scales;
+};
+RectPass gRectPass;
+
+class RectPassScope {
+public:
+    RectPassScope() { ++gRectPass.depth; }
+    ~RectPassScope() {
+        if (--gRectPass.depth > 0) return;
+        gRectPass.haveScreen = false;
+        gRectPass.scales.clear();
+    }
+    RectPassScope(const RectPassScope&) = delete;
+    RectPassScope& operator=(const RectPassScope&) = delete;
+};
+
+Vec2 ScreenSize() {
+    if (gRectPass.depth == 0) return FrameSize();
+    if (!gRectPass.haveScreen) {
+        gRectPass.screen = FrameSize();
+        gRectPass.haveScreen = true;
+    }
+    return gRectPass.screen;
+}
 
 void ApplyGroups(const GameObject* go, float& alpha, bool& blocks) {
     for (const auto& c : go->components())
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) {
+        if (auto* g = CachedCast<const CanvasGroup>(c.get()); g && g->enabled()) {
             alpha *= g->alpha;
             blocks = blocks && g->blocksRaycasts;
         }
@@ -35,14 +67,14 @@ void CollectGraphics(const GameObject* go, bool isLayerRoot, float alpha, bool b
             return;  // hidden, or drawn as a layer of its own
     ApplyGroups(go, alpha, blocks);
     for (const auto& c : go->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back({g, alpha, blocks});
+        if (auto* g = CachedCast<Graphic>(c.get()); g && g->enabled()) out.push_back({g, alpha, blocks});
     for (const Transform* child : go->transform()->children()) CollectGraphics(child->gameObject(), false, alpha, blocks, out);
 }
 
 void UpdateElements(GameObject* go) {
     if (!go->activeSelf()) return;
     for (size_t i = 0; i < go->components().size(); ++i)
-        if (auto* e = dynamic_cast<ICanvasElement*>(go->components()[i].get()))
+        if (auto* e = CachedCast<ICanvasElement>(go->components()[i].get()))
             if (go->components()[i]->enabled()) e->CanvasUpdate();
     const auto& children = go->transform()->children();
     for (size_t i = 0; i < children.size(); ++i) UpdateElements(children[i]->gameObject());
@@ -76,8 +108,13 @@ bool Canvas::isDrawLayer() const {
 }
 
 float Canvas::scaleFactor() const {
+    if (gRectPass.depth > 0)
+        for (const auto& [canvas, scale] : gRectPass.scales)
+            if (canvas == this) return scale;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
+    const float scale = scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
+    if (gRectPass.depth > 0) gRectPass.scales.emplace_back(this, scale);
+    return scale;
 }
 
 Vec2 Canvas::size() const {
@@ -118,7 +155,10 @@ void Canvas::UpdateLayout() {
         root->UpdateLayout();
         return;
     }
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->ForceUpdateRectTransforms();
+    if (auto* rt = CachedCast<RectTransform>(transform())) {
+        RectPassScope pass;
+        rt->ForceUpdateRectTransforms();
+    }
     if (gameObject()->activeInHierarchy()) UpdateElements(gameObject());
 }
 
@@ -183,12 +223,12 @@ void Canvas::DrawOverlay(DrawContext& context) {
 }
 
 void Canvas::OnEnable() {
-    if (!dynamic_cast<RectTransform*>(transform()))
+    if (!CachedCast<RectTransform>(transform()))
         Log::Warning("Canvas \"{}\" has no RectTransform: widgets below it are laid out against nothing",
                      gameObject()->name());
     Engine::Get().Service<UIService>().AddCanvas(this);
     Engine::Get().Service<RenderService>().AddOverlay(this);
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->ForceUpdateRectTransforms();
+    if (auto* rt = CachedCast<RectTransform>(transform())) rt->ForceUpdateRectTransforms();
 }
 
 void Canvas::OnDisable() {

@@ -46,11 +46,11 @@ void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
 }  // namespace
 
 void HorizontalLayoutGroup::Rebuild() {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = CachedCast<RectTransform>(transform());
     if (!self) return;
     std::vector<RectTransform*> children;
     for (Transform* t : self->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject()->activeSelf() &&
+        if (auto* rt = CachedCast<RectTransform>(t); rt && rt->gameObject()->activeSelf() &&
                                                         !rt->gameObject()->isDestroyPending())
             children.push_back(rt);
     const Rect area = self->rect();

@@ -83,7 +83,7 @@ const Canvas* RectTransform::DrivingCanvas() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    const auto* p = dynamic_cast<const RectTransform*>(parent());
+    const auto* p = CachedCast<const RectTransform>(parent());
     return p ? p->rect() : Rect{};
 }
 
@@ -130,7 +130,7 @@ void RectTransform::ApplySelf() {
 void RectTransform::Apply() {
     ApplySelf();
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rt = CachedCast<RectTransform>(child)) {
             rt->Fold();
             rt->Apply();
         }

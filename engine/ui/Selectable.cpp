@@ -10,7 +10,7 @@ bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const Transform* t = transform(); t; t = t->parent())
         for (const auto& c : t->gameObject()->components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled() && !g->interactable)
+            if (auto* g = CachedCast<const CanvasGroup>(c.get()); g && g->enabled() && !g->interactable)
                 return false;
     return true;
 }

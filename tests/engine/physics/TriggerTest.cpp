@@ -238,3 +238,34 @@ TEST_F(TriggerTest, APieceOfACapsuleTriggerMakesOnePairWhileAnyPieceTouches) {
     EXPECT_EQ(knifeLog->Count("TriggerExit:Scale"), 1);
     EXPECT_EQ(scaleLog->Count("TriggerEnter:Knife"), 1);
 }
+
+// Many pieces in a row along x, one long collider under all of them and triggers overlapping
+// each other: every overlapping pair is met, whatever lies between its two members, and
+// nothing that only shares an x or a y range.
+TEST_F(TriggerTest, EveryOverlappingPairIsMetAcrossARowOfColliders) {
+    knife->SetActive(false);
+    scale->SetActive(false);
+    GameObject* floor = MakeObject("Floor", {0, 0});
+    AddBox(floor, {20, 1});  // a solid without a body, spanning the row
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    std::vector<ContactLog*> logs;
+    for (int i = 0; i < 6; ++i) {  // triggers 0.8 apart, each overlapping its neighbours
+        GameObject* t = MakeObject(("T" + std::to_string(i)).c_str(), {-2.0f + 0.8f * static_cast<float>(i), 0.5f});
+        AddBox(t, {1, 1}, true);
+        logs.push_back(t->AddComponent<ContactLog>());
+    }
+    AddBox(MakeObject("SameColumnAbove", {-2.0f, 3}), {1, 1}, true);  // shares T0's x range only
+    AddBox(MakeObject("SameRowFar", {9.8f + 1.0f, 0.5f}), {1, 1}, true);  // past the floor's end
+    FixedSteps(engine, 1);
+    EXPECT_EQ(floorLog->Count("TriggerEnter:SameColumnAbove"), 0);
+    EXPECT_EQ(floorLog->Count("TriggerEnter:SameRowFar"), 0);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(floorLog->Count("TriggerEnter:T" + std::to_string(i)), 1);
+        EXPECT_EQ(logs[i]->Count("TriggerEnter:Floor"), 1);
+        EXPECT_EQ(logs[i]->Count("TriggerEnter:T" + std::to_string(i + 1)), i < 5 ? 1 : 0);
+        EXPECT_EQ(logs[i]->Count("TriggerEnter:T" + std::to_string(i - 1)), i > 0 ? 1 : 0);
+        EXPECT_EQ(logs[i]->Count("TriggerEnter:T" + std::to_string(i + 2)), 0) << "1.6 apart do not touch";
+        EXPECT_EQ(logs[i]->calls.size(), i == 0 || i == 5 ? 2u : 3u);
+    }
+}
