@@ -110,12 +110,13 @@ void BuildCounters(UIInGameButton* hud, eng::Transform* parent) {
         {"UnscaledFish", "fish_carp_icon", 520, &hud->fishText},
         {"ScaledFish", "meat", 780, &hud->scaledText},
     };
+    // Light bars: the HUD writes the store counts in black, or red when full.
     for (const Counter& c : counters) {
         RectTransform* box = Rect(c.name, parent, {0, 1}, {c.x, -70}, {240, 90});
-        AddImage(box, "hud_bar")->raycastTarget = false;
+        AddImage(box, "hud_label")->raycastTarget = false;
         AddImage(Rect("Icon", box, {0, 0.5f}, {48, 0}, {70, 70}), c.icon)->raycastTarget = false;
         *c.text = AddText(Rect("Text", box, {0, 0.5f}, {155, 0}, {150, 80}), "0", 40, eng::TextAnchor::MiddleCenter,
-                          kWhite);
+                          kDark);
     }
     // The coin button pays after a rewarded advertisement; it stays on while fishing.
     ImageButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84})
@@ -186,6 +187,8 @@ void BuildFishSelector(UIInGameButton* hud, eng::Transform* root) {
 }  // namespace
 
 UIInGameButton* BuildHud() {
+    // The shop button opens the shop panel, which the panel manager builds from its template.
+    if (!eng::Resources::HasTemplate(Ostrelle::UI::UIManager::PanelName<UIShopPanel>())) RegisterShopPanelTemplate();
     HeldWakes held;
     eng::ui::RectTransform* rootRect = eng::ui::RectTransform::Create(kHudName);
     eng::GameObject* root = rootRect->gameObject();
@@ -288,7 +291,7 @@ void BuildShopPanel(eng::GameObject* root) {
     RectTransform* moneyBox = Rect("Money", window, {0, 0}, {115, 125}, {180, 45});
     AddImage(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin")->raycastTarget = false;
     eng::ui::Text* money =
-        AddText(Rect("TotalMoneyText", moneyBox, {0, 0.5f}, {105, 0}, {130, 40}), "0", 22, eng::TextAnchor::MiddleLeft);
+        AddText(Rect("TotalMoneyText", moneyBox, {0, 0.5f}, {112, 0}, {130, 40}), "0", 22, eng::TextAnchor::MiddleLeft);
     eng::ui::Text* cost =
         AddText(Rect("CostText", window, {1, 0}, {-115, 125}, {180, 40}), "", 22, eng::TextAnchor::MiddleRight);
 

@@ -16,7 +16,8 @@ inline constexpr const char* kSpoolSegmentTemplate = "SegmentTemplate";
 // Builds the HUD in the active scene: the money and store counts, the exit and coin buttons,
 // the panel buttons, the interact button, the hook speed controls, the line spool, the
 // fishing hint and the fish selector. It hides itself when it wakes, until the title starts
-// the game. Build it after UIContent::BuildUIRoot, whose camera its canvas names.
+// the game. Build it after UIContent::BuildUIRoot, whose camera its canvas names. Registers
+// the shop panel's template (below) when that is not registered yet.
 UIInGameButton* BuildHud();
 
 // Registers the template "UIShopPanel" with eng::Resources: a canvas over the whole screen

@@ -1,0 +1,47 @@
+// The HUD as the hub builds it, with nothing registered beforehand.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/content/HudContent.h"
+#include "game/content/StateObjects.h"
+#include "game/content/UIContent.h"
+#include "game/core/StateTestFixture.h"
+#include "game/ui/CSCodeBindMono.h"
+#include "game/ui/UIInGameButton.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIShopPanel.h"
+
+namespace {
+
+using Ostrelle::UI::UIManager;
+
+class HudContentTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        UIManager::ResetForTests();
+    }
+    void TearDown() override {
+        UIManager::ResetForTests();
+        StateTest::TearDown();
+    }
+};
+
+// The shop button of a freshly built HUD opens the shop: the panel's template comes with it.
+TEST_F(HudContentTest, TheShopButtonOpensTheShopPanel) {
+    StateObjects::BuildStateObjects();
+    UIContent::BuildUIRoot();
+    UIInGameButton* hud = HudContent::BuildHud();
+    engine.Step();
+    hud->EnableMenu();
+    engine.Step();
+
+    hud->shopButton->onClick.Invoke();
+    eng::GameObject* panel = eng::GameObject::Find(UIManager::PanelName<UIShopPanel>());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->GetComponent<CodeBind::CSCodeBindMono>());
+    EXPECT_FALSE(log.Contains("没有加载到对应的窗口"));
+    EXPECT_FALSE(hud->gameObject()->activeSelf()) << "the HUD hides under the shop";
+}
+
+}  // namespace
