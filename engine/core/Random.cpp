@@ -13,11 +13,16 @@ std::function<float(float, float)>& Override() {
     static std::function<float(float, float)> o;
     return o;
 }
+std::function<int(int, int)>& IntOverride() {
+    static std::function<int(int, int)> o;
+    return o;
+}
 }  // namespace
 
 void Random::InitState(uint64_t seed) { Engine().seed(seed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
+    if (IntOverride()) return IntOverride()(minInclusive, maxExclusive);
     if (maxExclusive <= minInclusive) return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     // Rejection sampling keeps the draw uniform and independent of the library's distributions.
@@ -39,5 +44,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 void Random::SetFloatOverride(std::function<float(float, float)> draw) { Override() = std::move(draw); }
+
+void Random::SetIntOverride(std::function<int(int, int)> draw) { IntOverride() = std::move(draw); }
 
 }  // namespace eng

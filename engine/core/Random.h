@@ -13,6 +13,8 @@ float value();  // [0, 1]
 
 // Tests can replace the float draw to force a branch; pass nullptr to restore.
 void SetFloatOverride(std::function<float(float, float)> draw);
+// The same for the integer draw; the override's answer is returned as it is.
+void SetIntOverride(std::function<int(int, int)> draw);
 }  // namespace Random
 
 }  // namespace eng

@@ -7,9 +7,11 @@
 #include "engine/ui/EventSystem.h"
 #include "game/content/CustomerContent.h"
 #include "game/content/FishTemplates.h"
+#include "game/content/FishingExtrasContent.h"
 #include "game/content/HookTemplates.h"
 #include "game/content/HudContent.h"
 #include "game/content/PlayerRig.h"
+#include "game/content/SceneryContent.h"
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
 #include "game/fishing/ObjectSpawner.h"
@@ -21,11 +23,9 @@ namespace {
 // Drawing order, back to front: the water, the sand, (fish 10, hook 9..10, player 10), the hull.
 constexpr int kWaterOrder = -20;
 constexpr int kSandOrder = -10;
-constexpr int kHullOrder = 5;
 
-// The boat picture (3.2 x 1.4, pivot a tenth up from its keel, deck line 0.58 above the pivot)
-// stretched to a deck from -11.2 to 11.2 that lies at y 1.
-constexpr eng::Vec2 kHullScale{7.0f, 1.72f};
+// The boat's body matches its models (game/content/SceneryContent.cpp): a deck from -11.2 to
+// 11.2 that lies at y 1.
 constexpr eng::Vec2 kHullCollider{22.0f, 1.0f};  // the boat's solid body, water line to deck
 
 // The sea's solid edges are this thick, and reach this far past the sea's corners.
@@ -58,9 +58,8 @@ eng::GameObject* BuildBoat() {
     body->SetSize(kHullCollider);
     body->SetOffset({0, kHullCollider.y * 0.5f});
 
-    eng::GameObject* hull = eng::GameObject::Create(kHullName, boat->transform());
-    hull->transform()->SetLocalScale({kHullScale.x, kHullScale.y, 1});
-    AddSprite(hull, "boat", kHullOrder);
+    // The hull is the boat model of the ship tier in use, under the ship holder.
+    SceneryContent::BuildShipHolder(boat->transform());
     return boat;
 }
 
@@ -140,6 +139,9 @@ void Build() {
     BuildCustomerQueue(boat->transform());
 
     BuildSea();
+    FishingExtrasContent::BuildFishingExtras(boat->transform());  // coin bags, splash sounds
+    SceneryContent::BuildDoorAndKeys();
+    SceneryContent::BuildSeaScenery();
     PlayerRig::BuildCameraRig(BuildCameraBounds());
     PlayerRig::BuildTitle(hud);
     // Taps reach the title's and the HUD's buttons.

@@ -16,7 +16,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/content/BookPanelsContent.h"
 #include "game/content/UIContent.h"
+#include "game/fishing/UISpool.h"
 #include "game/ui/BtnAddMoney.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/FishIcon.h"
@@ -25,6 +27,8 @@
 #include "game/ui/UIProgress.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIShopPanel.h"
+#include "game/world/MutiTouchController.h"
+#include "game/world/OnScreenCustomButton.h"
 
 namespace HudContent {
 
@@ -85,6 +89,24 @@ eng::ui::Button* ImageButton(const char* name, eng::Transform* parent, const std
     RectTransform* rect = Rect(name, parent, anchor, position, size);
     AddImage(rect, sprite);
     return rect->gameObject()->AddComponent<eng::ui::Button>();
+}
+
+// A picture that holds down the key at controlPath while a finger is on it, exactly as the
+// key would: the touch controls of the actions.
+OnScreenInput::OnScreenCustomButton* ControlButton(const char* name, eng::Transform* parent, const std::string& sprite,
+                                                   Vec2 anchor, Vec2 position, Vec2 size, const char* controlPath) {
+    RectTransform* rect = Rect(name, parent, anchor, position, size);
+    AddImage(rect, sprite);
+    auto* button = rect->gameObject()->AddComponent<OnScreenInput::OnScreenCustomButton>();
+    button->m_ControlPath = controlPath;
+    return button;
+}
+
+// The guard that lets go of controls whose finger left the screen unseen. It keeps its object
+// across loads, so a hub built again finds the one made before.
+void EnsureMultiTouchGuard() {
+    if (eng::FindObjectOfType<OnScreenInput::MutiTouchController>()) return;
+    eng::GameObject::Create("MutiTouchController")->AddComponent<OnScreenInput::MutiTouchController>();
 }
 
 void AddScreenCanvas(eng::GameObject* root, int sortingOrder) {
@@ -150,6 +172,9 @@ void BuildSpool(UIInGameButton* hud, eng::Transform* root) {
     image->preserveAspect = false;
     image->raycastTarget = false;
     segment->gameObject()->SetActive(false);
+    auto* gauge = spool->gameObject()->AddComponent<UISpool>();
+    gauge->segmentTemplate = segment->gameObject();
+    gauge->segmentRow = row;
     hud->m_UISpoolGameObject = spool->gameObject();
 }
 
@@ -189,6 +214,7 @@ void BuildFishSelector(UIInGameButton* hud, eng::Transform* root) {
 UIInGameButton* BuildHud() {
     // The shop button opens the shop panel, which the panel manager builds from its template.
     if (!eng::Resources::HasTemplate(Ostrelle::UI::UIManager::PanelName<UIShopPanel>())) RegisterShopPanelTemplate();
+    BookPanelsContent::RegisterBookPanelTemplates();  // the handbook and skin buttons' panels
     HeldWakes held;
     eng::ui::RectTransform* rootRect = eng::ui::RectTransform::Create(kHudName);
     eng::GameObject* root = rootRect->gameObject();
@@ -206,14 +232,16 @@ UIInGameButton* BuildHud() {
     hud->m_Down_CenterGameObject = downCenter->gameObject();
     BuildPanelButtons(hud, topCenter, downCenter);
 
-    eng::ui::Button* interact =
-        ImageButton(kInteractButton, rootRect, UIInGameButton::kFishingSprite, {1, 0}, {-170, 330}, {240, 240});
+    // The interact, speed-up and slow-down buttons press the keys of their actions.
+    EnsureMultiTouchGuard();
+    OnScreenInput::OnScreenCustomButton* interact = ControlButton(
+        kInteractButton, rootRect, UIInGameButton::kFishingSprite, {1, 0}, {-170, 330}, {240, 240}, "<Keyboard>/space");
     hud->m_InteractBtnGameObject = interact->gameObject();
     hud->m_InteractBtnImage = interact->GetComponent<eng::ui::Image>();
 
     RectTransform* speed = Rect("SpeedInput", rootRect, {1, 0}, {-150, 400}, {200, 440});
-    ImageButton("SpeedUp", speed, "hud_speed_up", {0.5f, 1}, {0, -100}, {180, 180});
-    ImageButton("SpeedDown", speed, "hud_speed_down", {0.5f, 0}, {0, 100}, {180, 180});
+    ControlButton("SpeedUp", speed, "hud_speed_up", {0.5f, 1}, {0, -100}, {180, 180}, "<Keyboard>/w");
+    ControlButton("SpeedDown", speed, "hud_speed_down", {0.5f, 0}, {0, 100}, {180, 180}, "<Keyboard>/s");
     speed->gameObject()->SetActive(false);
     hud->m_SpeedInputGameObject = speed->gameObject();
 

@@ -1,5 +1,9 @@
 #include "game/content/PlayerRig.h"
 
+#include <memory>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraConfiner2D.h"
 #include "engine/camera/VirtualCamera.h"
@@ -13,12 +17,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/animation/AnimationState.h"
+#include "game/animation/AnimationStateBlock.h"
+#include "game/animation/EntityAnimationHandler.h"
 #include "game/content/Scenes.h"
 #include "game/content/UIContent.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/world/CameraManager.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
+#include "game/world/PlayerAnimationStateMaster.h"
+#include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
 
 namespace PlayerRig {
@@ -34,6 +43,42 @@ eng::BoxCollider2D* AddTrigger(eng::GameObject* go, eng::Vec2 size, eng::Vec2 of
     box->SetIsTrigger(true);
     return box;
 }
+
+// A state of one block playing the controller's clip `clipName`. With a condition, the state
+// wants to run while it holds and its block plays until it fails.
+std::shared_ptr<AnimationState> OneBlockState(const char* name, const char* condition,
+                                              const std::shared_ptr<eng::AnimatorController>& controller,
+                                              const char* clipName) {
+    auto block = std::make_shared<AnimationStateBlock>();
+    block->animation = controller ? controller->FindClip(clipName) : nullptr;
+    // The block only needs the name: the handler reports what its animator lacks.
+    if (!block->animation) block->animation = std::make_shared<eng::AnimationClip>(clipName);
+    if (*condition) {
+        block->playTillInterrupt = true;
+        block->interruptCondition = ConditionNameValuePair(condition, false);
+    }
+    auto state = std::make_shared<AnimationState>();
+    state->name = name;
+    state->playCondition = ConditionNameValuePair(condition);
+    state->blockExecutionOrder = {std::move(block)};
+    return state;
+}
+
+// The animator and the states that drive it; every skin's controller has the same clip names.
+void AddAnimation(eng::GameObject* player) {
+    std::shared_ptr<eng::AnimatorController> controller = eng::AnimatorController::Load(kPlayerController);
+    auto* animator = player->AddComponent<eng::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    player->AddComponent<EntityAnimationHandler>();
+    auto* master = player->AddComponent<PlayerAnimationStateMaster>();
+    // A feeding is triggered and plays its clip once, walking lasts while the player walks.
+    master->DefaultStateStack = {
+        OneBlockState("Feeding", "", controller, "Feed"),
+        OneBlockState("Walking", "IsWalking", controller, "Walk"),
+        OneBlockState("Idle", "", controller, "Idle"),
+    };
+    player->AddComponent<PlayerController>()->Animator = animator;
+}
 }  // namespace
 
 PlayerMovement* BuildPlayer(eng::Transform* boat) {
@@ -42,7 +87,7 @@ PlayerMovement* BuildPlayer(eng::Transform* boat) {
     player->transform()->SetLocalPosition({kPlayerStartX, kDeckY, 0});
 
     auto* sprite = player->AddComponent<eng::SpriteRenderer>();
-    sprite->sprite = "player";
+    sprite->sprite = "skin_fisher";  // the first frame of kPlayerController
     sprite->sortingOrder = 10;
     // The sprite's pivot is at the feet; the trigger covers the body.
     AddTrigger(player, {0.6f, 1.0f}, {0.0f, 0.5f});
@@ -52,6 +97,8 @@ PlayerMovement* BuildPlayer(eng::Transform* boat) {
     movement->spriteRenderer = sprite;
     movement->playerSpeed = kPlayerSpeed;
     movement->scalingScene = Scenes::kScaling;
+    // After the movement, so that each frame's animation sees that frame's walking.
+    AddAnimation(player);
     return movement;
 }
 

@@ -38,8 +38,14 @@ inline constexpr float kScalingX = 0.0f;
 inline constexpr float kFeedingX = 7.0f;
 inline constexpr eng::Vec2 kStationSize{2.0f, 2.0f};
 
-// "Player" under boat: sprite "player", a trigger collider, InterationsHandler and
-// PlayerMovement (loading the scaling scene from its station).
+// The player's look at the start of every hub: the first skin's animator controller (Idle,
+// Walk and Feed, like every skin's). Equipping a skin swaps it.
+inline constexpr const char* kPlayerController = "PlayerFisher";
+
+// "Player" under boat: a sprite animated by kPlayerController (the states "Feeding",
+// "Walking" and "Idle" of PlayerAnimationStateMaster; PlayerController swaps the controller
+// with the equipped skin), a trigger collider, InterationsHandler and PlayerMovement (loading
+// the scaling scene from its station).
 PlayerMovement* BuildPlayer(eng::Transform* boat);
 
 // "Fishing Trigger", "Scaling Trigger" and "Feeding Trigger" under boat.

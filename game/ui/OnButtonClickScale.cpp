@@ -2,10 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/world/MutiTouchEX.h"
 
 void OnButtonClickScale::Awake() { originLocalScale = transform()->localScale(); }
 
 void OnButtonClickScale::OnPointerDown(eng::ui::PointerEventData& /*eventData*/) {
+    OnScreenInput::MutiTouchEX::Push(this);
     ScaleTo(originLocalScale * scaleRatio);
 }
 

@@ -6,10 +6,12 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/world/IPointerRelease.h"
 
 class OnButtonClickScale : public eng::Component,
                            public eng::ui::IPointerDownHandler,
-                           public eng::ui::IPointerUpHandler {
+                           public eng::ui::IPointerUpHandler,
+                           public OnScreenInput::IPointerRelease {
 public:
     OnButtonClickScale() = default;
     OnButtonClickScale(const OnButtonClickScale& other)
@@ -23,7 +25,7 @@ public:
     void OnPointerDown(eng::ui::PointerEventData& eventData) override;
     void OnPointerUp(eng::ui::PointerEventData& eventData) override;
     // The multi-touch guard's release.
-    void OnRelease();
+    void OnRelease() override;
     bool WantsUpdates() const override { return false; }
 
 private:

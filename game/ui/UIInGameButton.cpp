@@ -7,6 +7,7 @@
 #include "game/core/GameArchitecture.h"
 #include "game/core/PlayerInventory.h"
 #include "game/core/PlayerStats.h"
+#include "game/fishing/UISpool.h"
 #include "game/platform/ADManager.h"
 #include "game/ui/UIHandBookPanel.h"
 #include "game/ui/UIManager.h"
@@ -165,6 +166,8 @@ void UIInGameButton::ShowFishingLayout() {
     Show(m_UIFishSelectorGameObject, false);
     Show(m_SpeedInputGameObject, true);
     Show(m_UISpoolGameObject, true);
+    if (m_UISpoolGameObject)
+        if (auto* spool = m_UISpoolGameObject->GetComponent<UISpool>()) spool->InitAndBegin();
 }
 
 void UIInGameButton::ShowNormalLayout() {

@@ -107,6 +107,6 @@ TEST_F(SpriteNamesTest, EverySceneAndTemplateDrawsWithCataloguedSprites) {
     for (const std::string& name : templates)
         if (const eng::GameObject* root = eng::Resources::LoadTemplate(name)) CollectFromObject(root, "template " + name, uses);
 
-    for (const char* drawn : {"player", "hook"}) EXPECT_TRUE(uses.count(drawn)) << drawn << " was never seen";
+    for (const char* drawn : {"skin_fisher", "hook"}) EXPECT_TRUE(uses.count(drawn)) << drawn << " was never seen";
     ExpectAllCatalogued(uses);
 }

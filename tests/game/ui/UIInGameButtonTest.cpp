@@ -15,9 +15,11 @@
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerInventory.h"
 #include "game/core/StateTestFixture.h"
+#include "game/ui/UIHandBookPanel.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIShopPanel.h"
+#include "game/ui/UISkinPanel.h"
 
 namespace {
 
@@ -152,10 +154,16 @@ TEST_F(UIInGameButtonTest, PanelButtonsOpenTheirPanelsAndAskForAnAdvertisementEv
     hud->MapBtnButton()->onClick.Invoke();
     EXPECT_EQ(log.Count("ShowWhiteAd"), 2);
     EXPECT_EQ(log.Count("没有加载到对应的窗口 窗口名字：UIMapPanel"), 2);
+    // The handbook leaves the HUD as it is; the skin panel hides it while it is open.
     hud->HandBookButton()->onClick.Invoke();
-    EXPECT_TRUE(log.Contains("窗口名字：UIHandBookPanel"));
+    EXPECT_NE(UIManager::Instance().GetPanel<UIHandBookPanel>(), nullptr);
+    EXPECT_TRUE(HudShown());
+    UIManager::Instance().HidePanel<UIHandBookPanel>();
     hud->skinPanelButton->onClick.Invoke();
-    EXPECT_TRUE(log.Contains("窗口名字：UISkinPanel"));
+    EXPECT_NE(UIManager::Instance().GetPanel<UISkinPanel>(), nullptr);
+    EXPECT_FALSE(HudShown());
+    UIManager::Instance().HidePanel<UISkinPanel>();
+    EXPECT_TRUE(HudShown());
     EXPECT_EQ(log.Count("ShowWhiteAd"), 4);
 
     // The shop hides the HUD while it is open.

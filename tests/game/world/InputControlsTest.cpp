@@ -225,7 +225,9 @@ TEST(InputControls, CallbackReceiversAreAddedOnceRemovedAndReplaced) {
 class InputControlsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(FB_TEST_BINARY_DIR) / "input-controls-test";
+        // One folder per test: CTest runs the tests of this suite side by side.
+        dir = fs::path(FB_TEST_BINARY_DIR) /
+              ("input-controls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir / "input");
         eng::Resources::SetRoot(dir.string());
