@@ -4,6 +4,7 @@
 
 #include "engine/async/Awaitables.h"
 #include "engine/async/DestroyToken.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
