@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UIContent.h"
+#include "game/content/WidgetLayout.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/CardGridLayout.h"
 #include "game/ui/ClickAndPressButton.h"
@@ -31,23 +32,8 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 
 // The panels sit on the panel root, which spans the 540 x 960 frame the UI root scales from.
 
-RectTransform* Rect(const char* name, eng::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                    Vec2 pivot = {0.5f, 0.5f}) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform* Stretch(const char* name, eng::Transform* parent) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
+using WidgetLayout::Rect;
+using WidgetLayout::Stretch;
 
 eng::ui::Image* AddImage(RectTransform* rect, const std::string& sprite, bool raycast = false) {
     auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();

@@ -18,6 +18,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/content/BookPanelsContent.h"
 #include "game/content/UIContent.h"
+#include "game/content/WidgetLayout.h"
 #include "game/fishing/UISpool.h"
 #include "game/ui/BtnAddMoney.h"
 #include "game/ui/CSCodeBindMono.h"
@@ -45,25 +46,8 @@ constexpr float kFishIconSize = 160;  // as UIContent builds the icon
 
 using HeldWakes = eng::WakeSuspension;
 
-// A widget rectangle placed at one anchor point of its parent.
-RectTransform* Rect(const char* name, eng::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size,
-                    Vec2 pivot = {0.5f, 0.5f}) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-// A rectangle over the whole of its parent.
-RectTransform* Stretch(const char* name, eng::Transform* parent) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
+using WidgetLayout::Rect;
+using WidgetLayout::Stretch;
 
 eng::ui::Image* AddImage(RectTransform* rect, const std::string& sprite, eng::Color color = kWhite) {
     auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();

@@ -21,6 +21,7 @@
 #include "game/content/Scenes.h"
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
+#include "game/content/WidgetLayout.h"
 #include "game/core/FishItem.h"
 #include "game/core/Knife.h"
 #include "game/scaling/BalanusScaleHealth.h"
@@ -223,20 +224,10 @@ const eng::Color kTextTint = eng::Color::FromHex("#FDFEFE");
 // A rectangle anchored at one point of its parent (0..1 each way), pivot at its centre.
 eng::ui::RectTransform* Place(const char* name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 position,
                               eng::Vec2 size) {
-    eng::ui::RectTransform* rect = eng::ui::RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
+    return WidgetLayout::Rect(name, parent, anchor, position, size);
 }
 
-// A rectangle covering its parent.
-eng::ui::RectTransform* Stretch(const char* name, eng::Transform* parent) {
-    eng::ui::RectTransform* rect = eng::ui::RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
+using WidgetLayout::Stretch;
 
 eng::ui::Image* Panel(eng::ui::RectTransform* rect, eng::Color color, const char* sprite = "") {
     auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();
