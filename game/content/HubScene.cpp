@@ -12,6 +12,7 @@
 #include "game/content/HudContent.h"
 #include "game/content/PlayerRig.h"
 #include "game/content/SceneryContent.h"
+#include "game/content/ShopMenuContent.h"
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
 #include "game/fishing/ObjectSpawner.h"
@@ -131,6 +132,7 @@ void Build() {
     UIContent::BuildNotificationLayer();
 
     UIInGameButton* hud = BuildHud();
+    ShopMenuContent::BuildShopMenu(hud);
 
     eng::GameObject* boat = BuildBoat();
     PlayerMovement* player = PlayerRig::BuildPlayer(boat->transform());

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/arch/Events.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/SceneEvent.h"
 #include "game/core/HookItem.h"
 #include "game/core/Knife.h"
 #include "game/core/RodItem.h"
@@ -38,9 +38,10 @@ public:
     std::vector<KnifeUpgrade> KnifeUpgrades;
     std::vector<std::shared_ptr<ShipSo>> ShipUpgrades;
 
-    // Raised by the older shop path with the item it sold (or failed to sell).
-    eng::arch::EasyEvent<const Item&> PurchaseSuccessful;
-    eng::arch::EasyEvent<const Item&> PurchaseFailed;
+    // Raised by the direct purchases below with the item sold, or the item that could not be
+    // paid for; nullptr when there was nothing to sell.
+    eng::ui::SceneEvent<const Item*> PurchaseSuccessful;
+    eng::ui::SceneEvent<const Item*> PurchaseFailed;
 
     // The saved counters of the progress record, read and set through the tables' owner.
     int currentHookUpgradeIndex() const;
@@ -50,11 +51,42 @@ public:
     int currentKnifeUpgradeIndex() const;
     void currentKnifeUpgradeIndex(int value);
 
+    // Direct purchases (keys J, K, L and the ShopMenu): here a counter is the number of the
+    // table entry to buy next, one entry per purchase, and the bought item is equipped at once.
+    bool IsHookUpgradeAvailable() const;
+    bool IsRodUpgradeAvailable() const;
+    bool IsKnifeUpgradeAvailable() const;
+    bool IsHookMaxUpgraded() const;
+    bool IsRodMaxUpgraded() const;
+    bool IsKnifeMaxUpgraded() const;
+    // The entry the counter names; throws std::out_of_range when none is available.
+    const HookUpgrade& GetCurrentHookUpgrade() const;
+    const RodUpgrade& GetCurrentRodUpgrade() const;
+    const KnifeUpgrade& GetCurrentKnifeUpgrade() const;
+    // Counter / entries, within 0 and 1 (1 for a track without entries).
+    float GetHookUpgradeProgress() const;
+    float GetRodUpgradeProgress() const;
+    float GetKnifeUpgradeProgress() const;
+
+    // Pays cost (whole coins, the fraction dropped), equips item, advances the counter.
+    void BuyHookUpgrade(std::shared_ptr<HookItem> item, float cost);
+    void BuyRodUpgrade(std::shared_ptr<RodItem> item, float cost);
+    void BuyKnifeUpgrade(std::shared_ptr<Knife> item, float cost);
+    // One purchase attempt of the track's next entry.
+    void OnHookUpgradeButtonPressed();
+    void OnRodUpgradeButtonPressed();
+    void OnKnifeUpgradeButtonPressed();
+
+    bool IsFundsAvailable(float cost) const;
+    void PromptPurchaseSuccessful(const Item* item);
+    void PromptPurchaseFailed(const Item* item);
+
     void Awake() override;
-    bool WantsUpdates() const override { return false; }
+    void Update() override;
 
 private:
     ShopPanelModel* Model() const;
+    void Prompt(const Item* item, bool successful);
 
     ShopPanelModel* shopPanelModel_ = nullptr;
 };

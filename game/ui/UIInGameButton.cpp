@@ -12,6 +12,7 @@
 #include "game/ui/UIHandBookPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMapPanel.h"
+#include "game/ui/ShopMenu.h"
 #include "game/ui/UIShopPanel.h"
 #include "game/ui/UISkinPanel.h"
 #include "game/world/MainMenu.h"
@@ -127,6 +128,7 @@ void UIInGameButton::EnableMenu() {
 void UIInGameButton::DisbaleFishingButton() {
     gameObject()->SetActive(true);
     SetInteractable(shopButton, false);
+    if (shopMenu) shopMenu->DisableUI();
     SetInteractable(exitButton, true);
     Show(instructions, true);
 }
@@ -139,6 +141,7 @@ void UIInGameButton::EnableFishingButton() {
 
 void UIInGameButton::OnShopButtonPress() {
     SetInteractable(exitButton, false);
+    if (shopMenu) shopMenu->EnableMenu();
     DisableUI();
     ADManager::Instance::ShowWhiteAd();
 }

@@ -14,6 +14,7 @@
 
 class PlayerInventory;
 class PlayerStats;
+class ShopMenu;
 
 class UIInGameButton : public eng::Component {
 public:
@@ -34,6 +35,7 @@ public:
     eng::Ref<eng::ui::Text> fishText;
     eng::Ref<eng::ui::Text> scaledText;
     eng::Ref<eng::GameObject> instructions;
+    eng::Ref<ShopMenu> shopMenu;  // the older shop menu
 
     // Found at the first frame.
     eng::Ref<PlayerInventory> playerInventory;
