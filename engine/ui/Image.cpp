@@ -1,5 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/MaterialEffects.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,6 +27,13 @@ void Image::Draw(GraphicDrawFrame& frame) const {
     const Sprite* s = SpriteCatalogue::Get(sprite);
     Rect r = rt->rect();
     if (preserveAspect && s && s->size().y > 0) r = FitAspect(r, s->size().x / s->size().y, rt->pivot());
+
+    if (material && !material->effect.empty()) {
+        const Affine2 m = frame.worldToPixels * transform()->localToWorld();
+        const Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.width, r.y + r.height});
+        const Rect pixels{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        if (MaterialEffects::Draw(frame.context, *material, pixels, DrawColor(frame))) return;
+    }
 
     // The visible part, as fractions of the rectangle from its bottom-left.
     float nx0 = 0, nx1 = 1, ny0 = 0, ny1 = 1;

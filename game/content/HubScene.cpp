@@ -10,6 +10,7 @@
 #include "game/content/FishingExtrasContent.h"
 #include "game/content/HookTemplates.h"
 #include "game/content/HudContent.h"
+#include "game/content/MapContent.h"
 #include "game/content/PlayerRig.h"
 #include "game/content/SceneryContent.h"
 #include "game/content/ShopMenuContent.h"
@@ -145,6 +146,7 @@ void Build() {
     SceneryContent::BuildDoorAndKeys();
     SceneryContent::BuildSeaScenery();
     PlayerRig::BuildCameraRig(BuildCameraBounds());
+    MapContent::BuildMaps();  // the second sea, the maps by id, the travel's wipe
     PlayerRig::BuildTitle(hud);
     // Taps reach the title's and the HUD's buttons.
     eng::GameObject::Create("EventSystem")->AddComponent<eng::ui::EventSystem>();

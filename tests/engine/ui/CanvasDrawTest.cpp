@@ -2,11 +2,14 @@
 // and faded; world canvases through the camera; filled images cut to their fill amount.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "UiTestKit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialEffects.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -177,4 +180,36 @@ TEST_F(CanvasDrawTest, FilledImageShowsItsFillAmount) {
         ExpectNear(q.vertices[0].uv, {c.u0, c.v0});
         ExpectNear(q.vertices[2].uv, {c.u1, c.v1});
     }
+}
+
+TEST_F(CanvasDrawTest, ImageWithAWipeMaterialDrawsTheEffectOverItsRectangle) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    ui::Image* image = MakeImage("Wipe", canvas->transform(), {}, {200, 100});  // x 170..370, y 430..530
+    image->sprite = "white";
+    image->material = Material(MaterialEffects::kCircleWipe);
+
+    // Closed: flat triangles, no sprite, spanning exactly the image's pixels (after the world's sea).
+    image->material->SetFloat("_Progress", 0);
+    SceneRenderer::Render(ctx);
+    ASSERT_GE(ctx.quads.size(), 2u);
+    Vec2 lo = ctx.quads[1].vertices[0].position, hi = lo;
+    for (size_t i = 1; i < ctx.quads.size(); ++i) {
+        const auto& q = ctx.quads[i];
+        EXPECT_EQ(q.sprite, "");
+        for (const DrawVertex& v : q.vertices) {
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+        }
+    }
+    ExpectBox({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, {170, 430, 200, 100});
+
+    // Open: nothing of it is drawn; an unknown effect falls back to the picture.
+    image->material->SetFloat("_Progress", 1);
+    ctx.Reset();
+    SceneRenderer::Render(ctx);
+    EXPECT_EQ(ctx.order, (std::vector<std::string>{"quad:white"}));  // the world's sea only
+    image->material = Material("NoSuchEffect");
+    ctx.Reset();
+    SceneRenderer::Render(ctx);
+    EXPECT_EQ(ctx.order, (std::vector<std::string>{"quad:white", "quad:white"}));
 }
