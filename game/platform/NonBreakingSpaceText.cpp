@@ -1,5 +1,7 @@
 #include "game/platform/NonBreakingSpaceText.h"
 
+#include "engine/core/GameObject.h"
+
 void NonBreakingSpaceText::Awake() { mytext = GetComponent<eng::ui::Text>(); }
 
 void NonBreakingSpaceText::Start() {

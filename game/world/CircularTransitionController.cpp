@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/async/Awaitables.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialEffects.h"
