@@ -65,8 +65,11 @@ eng::GameObject* BuildBoat() {
     return boat;
 }
 
-eng::GameObject* BuildSea() {
-    eng::GameObject* sea = eng::GameObject::Create(kSeaName);  // unscaled: fish are spawned below it
+}  // namespace
+
+eng::GameObject* BuildSea(const char* name, const char* waterSprite, const char* floorSprite, bool active) {
+    eng::GameObject* sea = eng::GameObject::Create(name);  // unscaled: fish are spawned below it
+    sea->SetActive(active);  // before anything is put in it, so an inactive sea wakes nothing
     const float bottom = kSeaFloorY - kSeaDepthPastFloor;
     const float width = kSeaRight - kSeaLeft + 2 * kEdge;
 
@@ -74,7 +77,7 @@ eng::GameObject* BuildSea() {
     eng::GameObject* water = eng::GameObject::Create(kWaterName, sea->transform());
     water->transform()->SetPosition({0, (kWaterTop + bottom) * 0.5f, 0});
     water->transform()->SetLocalScale({width / 10.0f, (kWaterTop - bottom) / 10.0f, 1});
-    AddSprite(water, "sea_water", kWaterOrder);
+    AddSprite(water, waterSprite, kWaterOrder);
 
     // sea_floor is 12 x 1.5 with its sand's crest about 1 above its bottom edge.
     eng::GameObject* floor =
@@ -82,7 +85,7 @@ eng::GameObject* BuildSea() {
     eng::GameObject* sand = eng::GameObject::Create("Sand", floor->transform());
     sand->transform()->SetPosition({0, kSeaFloorY - 0.25f, 0});
     sand->transform()->SetLocalScale({width / 12.0f, 1, 1});
-    AddSprite(sand, "sea_floor", kSandOrder);
+    AddSprite(sand, floorSprite, kSandOrder);
 
     SolidBox(kLeftWallName, sea->transform(), eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaLeft, kWaterTop}));
     SolidBox(kRightWallName, sea->transform(),
@@ -100,8 +103,8 @@ eng::GameObject* BuildSea() {
 
 // The confiner reads the box of its shape, enabled or not; a disabled collider takes no part in
 // contacts or ray casts, so the whole-sea box never touches the fish, the hook or the player.
-eng::GameObject* BuildCameraBounds() {
-    eng::GameObject* bounds = eng::GameObject::Create(kCameraBoundsName);
+eng::GameObject* BuildCameraBounds(const char* name) {
+    eng::GameObject* bounds = eng::GameObject::Create(name);
     const float bottom = kSeaFloorY - kSeaDepthPastFloor - kEdge;
     const eng::Bounds box = eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaRight + kEdge, kSky});
     bounds->transform()->SetPosition(eng::Vec3(box.center));
@@ -111,7 +114,6 @@ eng::GameObject* BuildCameraBounds() {
     shape->SetEnabled(false);
     return bounds;
 }
-}  // namespace
 
 eng::Bounds FishWater() {
     // A fish's length clear of the walls, the floor and the lid.
@@ -141,11 +143,11 @@ void Build() {
     BuildHookLauncher(boat->transform(), player->transform(), hud, kFiringPoint);
     BuildCustomerQueue(boat->transform());
 
-    BuildSea();
+    BuildSea(kSeaName, "sea_water", "sea_floor");
     FishingExtrasContent::BuildFishingExtras(boat->transform());  // coin bags, splash sounds
     SceneryContent::BuildDoorAndKeys();
     SceneryContent::BuildSeaScenery();
-    PlayerRig::BuildCameraRig(BuildCameraBounds());
+    PlayerRig::BuildCameraRig(BuildCameraBounds(kCameraBoundsName));
     MapContent::BuildMaps();  // the second sea, the maps by id, the travel's wipe
     PlayerRig::BuildTitle(hud);
     // Taps reach the title's and the HUD's buttons.

@@ -40,6 +40,14 @@ inline constexpr float kSeaFloorY = -22.0f;  // top face of the floor
 inline constexpr float kSeaSurfaceY = -9.0f;  // underside of the invisible lid that keeps fish down
 eng::Bounds FishWater();
 
+// A sea of the hub's size under a root named name: its water and floor drawn with the sprites
+// given, the solid floor, walls and lid, and fish spawners stocking FishWater(). Built inactive
+// when active is false, so that nothing of it wakes, moves or is drawn until it is shown.
+eng::GameObject* BuildSea(const char* name, const char* waterSprite, const char* floorSprite, bool active = true);
+// The untagged box around such a sea that a camera confiner keeps the view in (a disabled
+// collider: it takes no part in contacts or rays).
+eng::GameObject* BuildCameraBounds(const char* name);
+
 // Builds the whole hub into the active scene (it is the build function of "Hub World").
 void Build();
 

@@ -38,71 +38,14 @@ using WidgetLayout::Rect;
 constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
 constexpr eng::Color kWhite{1, 1, 1, 1};
 
-// As the first sea (game/content/HubScene.cpp): water, sand, edges and lid, fish.
-constexpr int kWaterOrder = -20;
-constexpr int kSandOrder = -10;
-constexpr float kEdge = 1.0f;
-constexpr float kSeaDepthPastFloor = 2.0f;
-constexpr float kWaterTop = 0.0f;
-constexpr float kSky = 7.0f;
-
-void AddSprite(eng::GameObject* go, const char* sprite, int order) {
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingOrder = order;
-}
-
-eng::GameObject* SolidBox(const char* name, eng::Transform* parent, eng::Bounds box) {
-    eng::GameObject* go = eng::GameObject::Create(name, parent);
-    go->transform()->SetPosition(eng::Vec3(box.center));
-    go->AddComponent<eng::BoxCollider2D>()->SetSize(box.size());
-    return go;
-}
-
 // The second sea, built inactive so that nothing of it wakes, moves or is drawn before it is
-// travelled to.
+// travelled to; its bounds are not tagged, so the rig's own look-up finds the first map's.
 eng::GameObject* BuildSecondSea() {
-    using namespace HubScene;
-    eng::GameObject* sea = eng::GameObject::Create(kSecondSeaName);
-    sea->SetActive(false);
-    const float bottom = kSeaFloorY - kSeaDepthPastFloor;
-    const float width = kSeaRight - kSeaLeft + 2 * kEdge;
-
-    eng::GameObject* water = eng::GameObject::Create(kWaterName, sea->transform());
-    water->transform()->SetPosition({0, (kWaterTop + bottom) * 0.5f, 0});
-    water->transform()->SetLocalScale({width / 10.0f, (kWaterTop - bottom) / 10.0f, 1});  // 10 x 10
-    AddSprite(water, "sea_water_reef", kWaterOrder);
-
-    eng::GameObject* floor =
-        SolidBox(kFloorName, sea->transform(), eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaRight + kEdge, kSeaFloorY}));
-    eng::GameObject* reef = eng::GameObject::Create("Reef", floor->transform());
-    reef->transform()->SetPosition({0, kSeaFloorY - 0.25f, 0});
-    reef->transform()->SetLocalScale({width / 12.0f, 1, 1});  // 12 x 1.5, crest about 1 up
-    AddSprite(reef, "sea_floor_reef", kSandOrder);
-
-    SolidBox(kLeftWallName, sea->transform(), eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaLeft, kWaterTop}));
-    SolidBox(kRightWallName, sea->transform(),
-             eng::Bounds::FromMinMax({kSeaRight, bottom}, {kSeaRight + kEdge, kWaterTop}));
-    SolidBox(kSurfaceName, sea->transform(),
-             eng::Bounds::FromMinMax({kSeaLeft - kEdge, kSeaSurfaceY}, {kSeaRight + kEdge, kSeaSurfaceY + kEdge}));
-
-    for (ObjectSpawner* spawner : BuildFishSpawners(sea->transform(), FishWater()))
-        if (auto* area = spawner->GetComponent<eng::BoxCollider2D>()) area->SetEnabled(false);
-    return sea;
+    return HubScene::BuildSea(kSecondSeaName, "sea_water_reef", "sea_floor_reef", false);
 }
 
-// Like the first map's bounds, but not tagged: the rig's own look-up finds the first map's.
-eng::BoxCollider2D* BuildSecondCameraBounds() {
-    using namespace HubScene;
-    eng::GameObject* bounds = eng::GameObject::Create(kSecondCameraBoundsName);
-    const float bottom = kSeaFloorY - kSeaDepthPastFloor - kEdge;
-    const eng::Bounds box = eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaRight + kEdge, kSky});
-    bounds->transform()->SetPosition(eng::Vec3(box.center));
-    auto* shape = bounds->AddComponent<eng::BoxCollider2D>();
-    shape->SetSize(box.size());
-    shape->SetIsTrigger(true);
-    shape->SetEnabled(false);
-    return shape;
+eng::Collider2D* BuildSecondCameraBounds() {
+    return HubScene::BuildCameraBounds(kSecondCameraBoundsName)->GetComponent<eng::BoxCollider2D>();
 }
 
 void BuildMap(const char* name, int id, eng::GameObject* content, eng::Collider2D* bound) {
