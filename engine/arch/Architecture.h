@@ -169,7 +169,7 @@ private:
     bool started_ = false;
 };
 
-// The container specialised on the game's own class T, with a typed static access point.
+// The container made for the game's own class T, with a typed static access point.
 // The instance is published before it starts, so a model reaching Interface() from its
 // initialisation finds the one being built instead of making a second.
 template <class T>

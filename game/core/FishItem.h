@@ -7,7 +7,7 @@
 
 class FishItem {
 public:
-    int id = 0;  // species: key of the handbook's catch counts
+    int id = 0;  // the kind of fish: key of the handbook's catch counts
     std::string fishName;
     bool scaled = false;
     std::string sprite;

@@ -74,8 +74,8 @@ eng::Task FishHealth::FlashDamageAndDie(eng::CancellationToken token) {
 }
 
 void FishHealth::die() {
-    const std::string species = FishItem ? FishItem->fishName : std::string();
-    eng::Log::Info("{}死了", species);
+    const std::string fishName = FishItem ? FishItem->fishName : std::string();
+    eng::Log::Info("{}死了", fishName);
     FlashDamageAndDie(eng::GetCancellationTokenOnDestroy(this)).Forget();
     if (!FishItem) {
         eng::Log::Error("{} died without a FishItem: nothing is caught", gameObject()->name());

@@ -14,7 +14,7 @@
 
 class FishHealth : public Health {
 public:
-    std::shared_ptr<::FishItem> FishItem;  // the species; a clone of it is what gets caught
+    std::shared_ptr<::FishItem> FishItem;  // the kind of fish; a clone of it is what gets caught
     eng::Color flashColor = eng::Color::red();
     float flashDuration = 0.1f;  // seconds
 

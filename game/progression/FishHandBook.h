@@ -1,5 +1,5 @@
 #pragma once
-// The species the handbook shows, in display order. Each entry names a fish asset, so the
+// The kinds of fish the handbook shows, in display order. Each entry names a fish asset, so the
 // handbook and the sea share one FishItem per kind.
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 #pragma once
-// The fish handbook's progress: catches per species and the chests claimed. Both tables are
+// The fish handbook's progress: catches per kind of fish and the chests claimed. Both tables are
 // stored as JSON text ("fishKillCountDic", "boxStatusDic") and rewritten after every change.
 #include <map>
 
@@ -13,7 +13,7 @@ public:
     void Load();
     void Save();
     void AddFishKilledCount(int id);
-    // Catches of all species together (not the number of species), at most INT32_MAX.
+    // Catches of all kinds together (not the number of kinds), at most INT32_MAX.
     int GetFishKilledCount() const;
     void SetBoxSatus(int id);
 

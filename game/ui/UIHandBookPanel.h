@@ -1,9 +1,9 @@
 #pragma once
 // The fish handbook: the chests with their catch thresholds over a bar towards the last one
-// and the total of catches, and one card per species, lowest rarity first, showing the
-// species once caught and a locked card before. Holding a chest shows its reward; tapping a
-// reached chest pays it once. Tapping a card opens the species' detail view, which keeps
-// name, description and picture hidden until the species is caught. The HUD stays as it is
+// and the total of catches, and one card per kind of fish, lowest rarity first, showing the
+// fish once caught and a locked card before. Holding a chest shows its reward; tapping a
+// reached chest pays it once. Tapping a card opens the fish's detail view, which keeps
+// name, description and picture hidden until that fish is caught. The HUD stays as it is
 // while the handbook is open.
 #include <cstddef>
 #include <memory>
@@ -56,7 +56,7 @@ public:
     const std::shared_ptr<FishHandBook>& FishData();
     ::HandBookModel* HandBookModel() const;
 
-    // The species in card order, fixed when the panel wakes.
+    // The kinds of fish in card order, fixed when the panel wakes.
     const std::vector<std::shared_ptr<FishItem>>& OrderedFishItems() const { return orderedFishItems; }
 
     eng::ui::Image* BoxNormalImage() const { return BoxNormalImage_.Get(); }

@@ -102,14 +102,14 @@ TEST_F(FishHealthTest, TheLowHealthThresholdFollowsTheHookFromTheNextChange) {
 TEST_F(FishHealthTest, AFishDiesOnceIsCaughtAsACloneAndShrinksAway) {
     ProbeFish* fish = MakeFish(10);
     eng::Ref<eng::GameObject> go = fish->gameObject();
-    const auto species = fish->FishItem;
+    const auto kind = fish->FishItem;
 
     fish->dealDamage(10);
     engine.Step();
     EXPECT_EQ(log.Count("鲤鱼死了"), 1);
     ASSERT_EQ(PlayerInventory::Instance->unscaledFish.size(), 1u);
     const auto& caught = PlayerInventory::Instance->unscaledFish[0];
-    EXPECT_NE(caught, species);
+    EXPECT_NE(caught, kind);
     EXPECT_EQ(caught->id, 2);
     EXPECT_FALSE(caught->scaled);
     EXPECT_EQ(Kills(2), 1);

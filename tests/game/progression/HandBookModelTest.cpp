@@ -17,7 +17,7 @@ using HandBookModelTest = StateTest;
 
 json Stored(const char* key) { return json::parse(eng::PlayerPrefs::GetString(key, "null")); }
 
-TEST_F(HandBookModelTest, CatchesAreCountedPerSpeciesAndBothTablesWritten) {
+TEST_F(HandBookModelTest, CatchesAreCountedPerKindAndBothTablesWritten) {
     auto* book = Model<HandBookModel>();
     book->AddFishKilledCount(5);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "第一次捕鱼"));
@@ -28,7 +28,7 @@ TEST_F(HandBookModelTest, CatchesAreCountedPerSpeciesAndBothTablesWritten) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "捕鱼：id:5,次数2"));
     book->AddFishKilledCount(5);
     book->AddFishKilledCount(6);
-    EXPECT_EQ(book->GetFishKilledCount(), 4);  // catches, not species
+    EXPECT_EQ(book->GetFishKilledCount(), 4);  // catches, not kinds
     EXPECT_EQ(book->FishKillCountDic().size(), 2u);
 }
 
@@ -109,7 +109,7 @@ TEST(HandBookDataTest, ShippedHandbookAssetsLoad) {
         EXPECT_FALSE(f->scalingPrefab.empty());
         EXPECT_EQ(f->value, 0);
     }
-    EXPECT_EQ(ids.size(), fish->Data.size()) << "species ids must differ";
+    EXPECT_EQ(ids.size(), fish->Data.size()) << "fish ids must differ";
 
     auto boxes = eng::Resources::Load<HandBookBox>("HandBookBoxData");
     ASSERT_NE(boxes, nullptr);

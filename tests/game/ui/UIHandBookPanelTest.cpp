@@ -39,8 +39,8 @@ std::shared_ptr<FishItem> Fish(int id, const char* name, int rarity) {
     return fish;
 }
 
-// The handbook made from the game's template, over a species list and chests of our own:
-// species A..D of rarities 3, 1, 2, 1, chests at 2, 4 and 8 catches.
+// The handbook made from the game's template, over a list of fish and chests of our own:
+// fish A..D of rarities 3, 1, 2, 1, chests at 2, 4 and 8 catches.
 class UIHandBookPanelTest : public StateTest {
 protected:
     void SetUp() override {
@@ -177,7 +177,7 @@ TEST_F(UIHandBookPanelTest, ChestLooksBarAndCountFollowTheTotalOfCatches) {
         TearDown();
         SetUp();
         Catch(1, c.catches / 2);
-        Catch(2, c.catches - c.catches / 2);  // catches of all species count together
+        Catch(2, c.catches - c.catches / 2);  // catches of all kinds count together
         if (c.claimFirst) Model<HandBookModel>()->SetBoxSatus(10);
         auto panel = Open();
         EXPECT_EQ(Chests(*panel), c.chests);
@@ -305,7 +305,7 @@ TEST_F(UIHandBookPanelTest, TheDetailViewHidesWhatWasNotCaughtYet) {
     panel->D_MaskButton()->onClick.Invoke();
     EXPECT_FALSE(panel->PanelDetailGameObject()->activeSelf());
 
-    // A view left open stays open, with the same species, across a hide and a show.
+    // A view left open stays open, with the same fish, across a hide and a show.
     cards[2]->GetComponent<eng::ui::Button>()->onClick.Invoke();
     panel->CloseButton()->onClick.Invoke();
     UIManager::Instance().ShowPanel<UIHandBookPanel>();
