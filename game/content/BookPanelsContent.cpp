@@ -34,31 +34,19 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 
 using WidgetLayout::Rect;
 using WidgetLayout::Stretch;
+using WidgetLayout::PictureButton;
 
 eng::ui::Image* AddImage(RectTransform* rect, const std::string& sprite, bool raycast = false) {
-    auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();
-    image->sprite = sprite;
+    eng::ui::Image* image = WidgetLayout::Picture(rect, sprite);
     image->raycastTarget = raycast;
     return image;
 }
 
 eng::ui::Text* AddText(RectTransform* rect, const std::string& text, int fontSize, eng::Color color = kDark,
                        eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-    auto* label = rect->gameObject()->AddComponent<eng::ui::Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
+    return WidgetLayout::Label(rect, text, fontSize, alignment, color);
 }
 
-eng::ui::Button* ImageButton(const char* name, eng::Transform* parent, const std::string& sprite, Vec2 anchor,
-                             Vec2 position, Vec2 size) {
-    RectTransform* rect = Rect(name, parent, anchor, position, size);
-    AddImage(rect, sprite, true);
-    return rect->gameObject()->AddComponent<eng::ui::Button>();
-}
 
 // The panel root's backdrop takes the taps beside the window and closes the panel.
 eng::ui::Button* MaskButton(eng::GameObject* root) {
@@ -115,7 +103,7 @@ void BuildHandBookPanel(eng::GameObject* root) {
     RectTransform* window = Rect("Window", panel, {0.5f, 0.5f}, {0, 0}, {500, 820});
     AddImage(window, "shop_panel_bg", true);
     AddText(Rect("Title", window, {0.5f, 1}, {0, -42}, {300, 44}), "鱼类图鉴", 32);
-    eng::ui::Button* close = ImageButton("CloseButton", window, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
+    eng::ui::Button* close = PictureButton("CloseButton", window, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
 
     // The chests spread evenly along their row.
     RectTransform* boxGroup = Rect("BoxGroup", window, {0.5f, 1}, {0, -130}, {440, 90});
@@ -152,7 +140,7 @@ void BuildHandBookPanel(eng::GameObject* root) {
         AddText(Rect("RewardNumText", reward, {0, 0.5f}, {95, 5}, {90, 40}), "0", 26, kDark, eng::TextAnchor::MiddleLeft);
     reward->gameObject()->SetActive(false);
 
-    // The detail view of one species, over the window.
+    // The detail view of one kind of fish, over the window.
     RectTransform* detail = Stretch("PanelDetail", panel);
     RectTransform* detailMask = Stretch("D_Mask", detail);
     eng::ui::Image* dim = AddImage(detailMask, "white", true);
@@ -170,7 +158,7 @@ void BuildHandBookPanel(eng::GameObject* root) {
     starsRect->SetAnchoredPosition({0, -330});
     eng::ui::Text* detailDesc = AddText(Rect("D_DescText", detailWindow, {0.5f, 1}, {0, -430}, {370, 140}), "", 22);
     eng::ui::Button* detailClose =
-        ImageButton("D_CloseButton", detailWindow, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
+        PictureButton("D_CloseButton", detailWindow, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
     detail->gameObject()->SetActive(false);
 
     // Looks and templates, parked where nothing draws them.
@@ -219,7 +207,7 @@ void BuildSkinPanel(eng::GameObject* root) {
     RectTransform* window = Rect("Window", panel, {0.5f, 0.5f}, {0, 0}, {500, 820});
     AddImage(window, "shop_panel_bg", true);
     AddText(Rect("Title", window, {0.5f, 1}, {0, -42}, {300, 44}), "皮肤", 32);
-    eng::ui::Button* close = ImageButton("CloseButton", window, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
+    eng::ui::Button* close = PictureButton("CloseButton", window, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
 
     RectTransform* moneyBox = Rect("Money", window, {0, 1}, {110, -100}, {180, 45});
     AddImage(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin");
@@ -244,7 +232,7 @@ void BuildSkinPanel(eng::GameObject* root) {
     eng::ui::Text* cost = AddText(Rect("CostText", costNode, {0.5f, 0.5f}, {0, 0}, {220, 44}), "", 24);
     costNode->gameObject()->SetActive(false);
 
-    eng::ui::Button* buy = ImageButton("BuyButton", window, "skin_btn_buy", {0.5f, 0}, {0, 80}, {200, 66});
+    eng::ui::Button* buy = PictureButton("BuyButton", window, "skin_btn_buy", {0.5f, 0}, {0, 80}, {200, 66});
     auto* buyImage = buy->GetComponent<eng::ui::Image>();
     buy->gameObject()->SetActive(false);
 

@@ -48,39 +48,22 @@ using HeldWakes = eng::WakeSuspension;
 
 using WidgetLayout::Rect;
 using WidgetLayout::Stretch;
+using WidgetLayout::PictureButton;
 
-eng::ui::Image* AddImage(RectTransform* rect, const std::string& sprite, eng::Color color = kWhite) {
-    auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();
-    image->sprite = sprite;
-    image->color = color;
-    return image;
-}
+using WidgetLayout::Picture;
 
 eng::ui::Text* AddText(RectTransform* rect, const std::string& text, int fontSize,
                        eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter, eng::Color color = kDark) {
-    auto* label = rect->gameObject()->AddComponent<eng::ui::Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
+    return WidgetLayout::Label(rect, text, fontSize, alignment, color);
 }
 
-// A picture that is a button.
-eng::ui::Button* ImageButton(const char* name, eng::Transform* parent, const std::string& sprite, Vec2 anchor,
-                             Vec2 position, Vec2 size) {
-    RectTransform* rect = Rect(name, parent, anchor, position, size);
-    AddImage(rect, sprite);
-    return rect->gameObject()->AddComponent<eng::ui::Button>();
-}
 
 // A picture that holds down the key at controlPath while a finger is on it, exactly as the
 // key would: the touch controls of the actions.
 OnScreenInput::OnScreenCustomButton* ControlButton(const char* name, eng::Transform* parent, const std::string& sprite,
                                                    Vec2 anchor, Vec2 position, Vec2 size, const char* controlPath) {
     RectTransform* rect = Rect(name, parent, anchor, position, size);
-    AddImage(rect, sprite);
+    Picture(rect, sprite);
     auto* button = rect->gameObject()->AddComponent<OnScreenInput::OnScreenCustomButton>();
     button->m_ControlPath = controlPath;
     return button;
@@ -119,28 +102,28 @@ void BuildCounters(UIInGameButton* hud, eng::Transform* parent) {
     // Light bars: the HUD writes the store counts in black, or red when full.
     for (const Counter& c : counters) {
         RectTransform* box = Rect(c.name, parent, {0, 1}, {c.x, -70}, {240, 90});
-        AddImage(box, "hud_label")->raycastTarget = false;
-        AddImage(Rect("Icon", box, {0, 0.5f}, {48, 0}, {70, 70}), c.icon)->raycastTarget = false;
+        Picture(box, "hud_label")->raycastTarget = false;
+        Picture(Rect("Icon", box, {0, 0.5f}, {48, 0}, {70, 70}), c.icon)->raycastTarget = false;
         *c.text = AddText(Rect("Text", box, {0, 0.5f}, {155, 0}, {150, 80}), "0", 40, eng::TextAnchor::MiddleCenter,
                           kDark);
     }
     // The coin button pays after a rewarded advertisement; it stays on while fishing.
-    ImageButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84})
+    PictureButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84})
         ->gameObject()
         ->AddComponent<BtnAddMoney>();
 }
 
 // The skin, handbook and travel buttons in the upper centre; the shop in the lower centre.
 void BuildPanelButtons(UIInGameButton* hud, eng::Transform* topCenter, eng::Transform* downCenter) {
-    hud->skinPanelButton = ImageButton("SkinPanelButton", topCenter, "hud_btn_skin", {0.5f, 0.5f}, {-180, 0}, {150, 150});
-    hud->m_HandBookButton = ImageButton("HandBookButton", topCenter, "hud_btn_handbook", {0.5f, 0.5f}, {0, 0}, {150, 150});
-    hud->m_MapBtnButton = ImageButton("MapButton", topCenter, "hud_btn_map", {0.5f, 0.5f}, {180, 0}, {150, 150});
-    hud->shopButton = ImageButton("ShopButton", downCenter, "hud_btn_shop", {0.5f, 0.5f}, {0, 0}, {190, 190});
+    hud->skinPanelButton = PictureButton("SkinPanelButton", topCenter, "hud_btn_skin", {0.5f, 0.5f}, {-180, 0}, {150, 150});
+    hud->m_HandBookButton = PictureButton("HandBookButton", topCenter, "hud_btn_handbook", {0.5f, 0.5f}, {0, 0}, {150, 150});
+    hud->m_MapBtnButton = PictureButton("MapButton", topCenter, "hud_btn_map", {0.5f, 0.5f}, {180, 0}, {150, 150});
+    hud->shopButton = PictureButton("ShopButton", downCenter, "hud_btn_shop", {0.5f, 0.5f}, {0, 0}, {190, 190});
 }
 
 void BuildSpool(UIInGameButton* hud, eng::Transform* root) {
     RectTransform* spool = Rect(kSpool, root, {0.5f, 1}, {0, -230}, {760, 120});
-    AddImage(Rect("Reel", spool, {0, 0.5f}, {60, 0}, {110, 110}), "hud_spool")->raycastTarget = false;
+    Picture(Rect("Reel", spool, {0, 0.5f}, {60, 0}, {110, 110}), "hud_spool")->raycastTarget = false;
     RectTransform* row = Rect(kSpoolSegmentRow, spool, {0, 0.5f}, {130, 0}, {620, 60}, {0, 0.5f});
     auto* layout = row->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
     layout->spacing = 6;
@@ -151,7 +134,7 @@ void BuildSpool(UIInGameButton* hud, eng::Transform* root) {
     layout->childForceExpandHeight = false;
     // The segment the spool copies: a filled image, full when made.
     RectTransform* segment = Rect(kSpoolSegmentTemplate, spool, {0, 0.5f}, {0, 0}, {56, 40});
-    auto* image = AddImage(segment, "hud_spool_segment");
+    auto* image = Picture(segment, "hud_spool_segment");
     image->type = eng::ui::ImageType::Filled;
     image->preserveAspect = false;
     image->raycastTarget = false;
@@ -183,7 +166,7 @@ void BuildFishSelector(UIInGameButton* hud, eng::Transform* root) {
     layout->childControlHeight = false;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
-    selector->m_FoldButton = ImageButton("FoldButton", strip, "hud_btn_fold", {1, 0.5f}, {-tab / 2, 0}, {tab, 200});
+    selector->m_FoldButton = PictureButton("FoldButton", strip, "hud_btn_fold", {1, 0.5f}, {-tab / 2, 0}, {tab, 200});
     selector->m_SelectorRectTransform = strip;
     selector->m_ContentRectTransform = content;
     // The unscaled fish the strip lists have no value yet: the icon shows none.
@@ -207,7 +190,7 @@ UIInGameButton* BuildHud() {
 
     RectTransform* topBar = Stretch("TopBar", rootRect);
     BuildCounters(hud, topBar);
-    hud->exitButton = ImageButton("ExitButton", topBar, "hud_btn_exit", {1, 1}, {-80, -70}, {110, 110});
+    hud->exitButton = PictureButton("ExitButton", topBar, "hud_btn_exit", {1, 1}, {-80, -70}, {110, 110});
     hud->exitButton->onClick.AddPersistentListener(hud, &UIInGameButton::OnExitButtonPress);
 
     RectTransform* topCenter = Rect("Top_Center", rootRect, {0.5f, 1}, {0, -230}, {760, 170});
@@ -232,7 +215,7 @@ UIInGameButton* BuildHud() {
     BuildSpool(hud, rootRect);
 
     RectTransform* hint = Rect("Instructions", rootRect, {0.5f, 1}, {0, -380}, {760, 100});
-    AddImage(hint, "hud_label")->raycastTarget = false;
+    Picture(hint, "hud_label")->raycastTarget = false;
     AddText(Rect("Text", hint, {0.5f, 0.5f}, {0, 0}, {720, 90}), "左右移动鱼钩，碰到鱼就能钓上来", 36);
     hud->instructions = hint->gameObject();
 
@@ -252,9 +235,9 @@ UIProgress* BuildPips(eng::Transform* parent) {
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Pip" + std::to_string(i);
         RectTransform* slot = Rect(name.c_str(), row, {0, 0.5f}, {25 + 50.0f * i, 0}, {40, 40});
-        AddImage(slot, "shop_pip_slot")->raycastTarget = false;
+        Picture(slot, "shop_pip_slot")->raycastTarget = false;
         RectTransform* pip = Rect("Pip", slot, {0.5f, 0.5f}, {0, 0}, {40, 40});
-        AddImage(pip, "shop_pip")->raycastTarget = false;
+        Picture(pip, "shop_pip")->raycastTarget = false;
         pip->gameObject()->SetActive(false);
         progress->gameObjects.emplace_back(pip->gameObject());
     }
@@ -265,8 +248,8 @@ eng::ui::Toggle* BuildTab(const char* name, const char* label, eng::Transform* p
                           eng::ui::ToggleGroup* group) {
     RectTransform* rect = Rect(name, parent, {0.5f, 0.5f}, {x, 0}, {100, 50});
     auto* toggle = rect->gameObject()->AddComponent<eng::ui::Toggle>();
-    toggle->targetGraphic = AddImage(rect, "shop_tab");
-    auto* onImage = AddImage(Stretch("On", rect), "shop_tab_on");
+    toggle->targetGraphic = Picture(rect, "shop_tab");
+    auto* onImage = Picture(Stretch("On", rect), "shop_tab_on");
     onImage->raycastTarget = false;
     toggle->graphic = onImage;
     AddText(Rect("Label", rect, {0.5f, 0.5f}, {0, 0}, {95, 45}), label, 20);
@@ -282,7 +265,7 @@ void BuildShopPanel(eng::GameObject* root) {
     maskButton->transition = eng::ui::Transition::None;
 
     RectTransform* window = Rect("Window", root->transform()->Find("Panel"), {0.5f, 0.5f}, {0, 0}, {450, 600});
-    AddImage(window, "shop_panel_bg");
+    Picture(window, "shop_panel_bg");
 
     RectTransform* tabs = Rect("Tabs", window, {0.5f, 1}, {0, -55}, {430, 50});
     auto* group = tabs->gameObject()->AddComponent<eng::ui::ToggleGroup>();
@@ -292,8 +275,8 @@ void BuildShopPanel(eng::GameObject* root) {
     eng::ui::Toggle* hook = BuildTab("HookToggle", "鱼钩", tabs, 158, group);
     ship->SetIsOnWithoutNotify(true);
 
-    AddImage(Rect("ItemFrame", window, {0.5f, 1}, {0, -195}, {180, 180}), "shop_item_frame")->raycastTarget = false;
-    eng::ui::Image* display = AddImage(Rect("DisplayImage", window, {0.5f, 1}, {0, -195}, {150, 150}), "");
+    Picture(Rect("ItemFrame", window, {0.5f, 1}, {0, -195}, {180, 180}), "shop_item_frame")->raycastTarget = false;
+    eng::ui::Image* display = Picture(Rect("DisplayImage", window, {0.5f, 1}, {0, -195}, {150, 150}), "");
     display->preserveAspect = true;
     display->raycastTarget = false;
     eng::ui::Text* name = AddText(Rect("ItemNameText", window, {0.5f, 1}, {0, -305}, {400, 36}), "", 26);
@@ -301,16 +284,16 @@ void BuildShopPanel(eng::GameObject* root) {
     eng::ui::Text* desc = AddText(Rect("DescText", window, {0.5f, 1}, {0, -415}, {400, 80}), "", 18);
 
     RectTransform* moneyBox = Rect("Money", window, {0, 0}, {115, 125}, {180, 45});
-    AddImage(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin")->raycastTarget = false;
+    Picture(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin")->raycastTarget = false;
     eng::ui::Text* money =
         AddText(Rect("TotalMoneyText", moneyBox, {0, 0.5f}, {112, 0}, {130, 40}), "0", 22, eng::TextAnchor::MiddleLeft);
     eng::ui::Text* cost =
         AddText(Rect("CostText", window, {1, 0}, {-115, 125}, {180, 40}), "", 22, eng::TextAnchor::MiddleRight);
 
-    eng::ui::Button* upgrade = ImageButton("UpgradeButton", window, "shop_btn_upgrade", {0.5f, 0}, {0, 55}, {180, 60});
+    eng::ui::Button* upgrade = PictureButton("UpgradeButton", window, "shop_btn_upgrade", {0.5f, 0}, {0, 55}, {180, 60});
     AddText(Rect("Label", upgrade->transform(), {0.5f, 0.5f}, {0, 0}, {170, 50}), "升级", 26,
             eng::TextAnchor::MiddleCenter, kWhite);
-    eng::ui::Button* close = ImageButton("CloseButton", window, "shop_btn_close", {1, 1}, {-10, -10}, {56, 56});
+    eng::ui::Button* close = PictureButton("CloseButton", window, "shop_btn_close", {1, 1}, {-10, -10}, {56, 56});
 
     bind->m_BindComponents = {maskButton, ship, knife, rod, hook, name, display, pips, money, desc, cost, upgrade, close};
 }

@@ -24,35 +24,20 @@ using eng::Vec2;
 using eng::ui::RectTransform;
 using WidgetLayout::Rect;
 using WidgetLayout::Stretch;
+using WidgetLayout::PictureButton;
+using WidgetLayout::Picture;
 
 // Over the HUD (-100), under the panels (0 and up).
 constexpr int kMenuSortingOrder = -50;
 constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
 constexpr eng::Color kWhite{1, 1, 1, 1};
 
-eng::ui::Image* AddImage(RectTransform* rect, const std::string& sprite, eng::Color color = kWhite) {
-    auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();
-    image->sprite = sprite;
-    image->color = color;
-    return image;
-}
 
 eng::ui::Text* AddText(RectTransform* rect, int fontSize, eng::TextAnchor alignment = eng::TextAnchor::MiddleLeft,
                        eng::Color color = kDark) {
-    auto* label = rect->gameObject()->AddComponent<eng::ui::Text>();
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
+    return WidgetLayout::Label(rect, "", fontSize, alignment, color);
 }
 
-eng::ui::Button* ImageButton(const char* name, eng::Transform* parent, const std::string& sprite, Vec2 anchor,
-                             Vec2 position, Vec2 size) {
-    RectTransform* rect = Rect(name, parent, anchor, position, size);
-    AddImage(rect, sprite);
-    return rect->gameObject()->AddComponent<eng::ui::Button>();
-}
 
 struct RowWidgets {
     eng::Ref<eng::ui::Text>* title;
@@ -67,26 +52,26 @@ struct RowWidgets {
 void BuildRow(ShopMenu* menu, const char* name, const char* buttonName, eng::Transform* window, float y,
               const RowWidgets& row, void (ShopMenu::*onBuy)()) {
     RectTransform* box = Rect(name, window, {0.5f, 1}, {0, y}, {900, 260});
-    AddImage(box, "hud_label")->raycastTarget = false;
+    Picture(box, "hud_label")->raycastTarget = false;
 
-    AddImage(Rect("Frame", box, {0, 0.5f}, {130, 0}, {200, 200}), "shop_item_frame")->raycastTarget = false;
-    eng::ui::Image* picture = AddImage(Rect("Image", box, {0, 0.5f}, {130, 0}, {170, 170}), "");
+    Picture(Rect("Frame", box, {0, 0.5f}, {130, 0}, {200, 200}), "shop_item_frame")->raycastTarget = false;
+    eng::ui::Image* picture = Picture(Rect("Image", box, {0, 0.5f}, {130, 0}, {170, 170}), "");
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     *row.image = picture;
 
     *row.title = AddText(Rect("Title", box, {0, 0.5f}, {420, 50}, {340, 70}), 40);
     RectTransform* bar = Rect("Progress", box, {0, 0.5f}, {420, -45}, {340, 36});
-    AddImage(Stretch("Background", bar), "", {0.2f, 0.2f, 0.25f, 1})->raycastTarget = false;
+    Picture(Stretch("Background", bar), "", {0.2f, 0.2f, 0.25f, 1})->raycastTarget = false;
     RectTransform* fill = Stretch("Fill", bar);
-    AddImage(fill, "", {0.96f, 0.69f, 0.25f, 1})->raycastTarget = false;
+    Picture(fill, "", {0.96f, 0.69f, 0.25f, 1})->raycastTarget = false;
     auto* slider = bar->gameObject()->AddComponent<eng::ui::Slider>();
     slider->fillRect = fill;
     slider->interactable = false;
     *row.progressBar = slider;
 
     *row.cost = AddText(Rect("Cost", box, {1, 0.5f}, {-170, 60}, {260, 60}), 36, eng::TextAnchor::MiddleCenter);
-    eng::ui::Button* buy = ImageButton(buttonName, box, "shop_btn_upgrade", {1, 0.5f}, {-170, -40}, {240, 90});
+    eng::ui::Button* buy = PictureButton(buttonName, box, "shop_btn_upgrade", {1, 0.5f}, {-170, -40}, {240, 90});
     AddText(Rect("Label", buy->transform(), {0.5f, 0.5f}, {0, 0}, {220, 80}), 36, eng::TextAnchor::MiddleCenter,
             kWhite)
         ->SetText("购买");
@@ -108,15 +93,15 @@ ShopMenu* BuildShopMenu(UIInGameButton* hud) {
     root->AddComponent<eng::ui::CanvasScaler>();
     auto* menu = root->AddComponent<ShopMenu>();
 
-    AddImage(Stretch("Backdrop", rootRect), "", {0, 0, 0, 0.45f});  // takes the taps behind the window
+    Picture(Stretch("Backdrop", rootRect), "", {0, 0, 0, 0.45f});  // takes the taps behind the window
     RectTransform* window = Rect("Window", rootRect, {0.5f, 0.5f}, {0, 0}, {960, 1200});
-    AddImage(window, "shop_panel_bg");
+    Picture(window, "shop_panel_bg");
 
     RectTransform* money = Rect("Balance", window, {0.5f, 1}, {0, -90}, {400, 80});
-    AddImage(Rect("Coin", money, {0, 0.5f}, {40, 0}, {64, 64}), "coin")->raycastTarget = false;
+    Picture(Rect("Coin", money, {0, 0.5f}, {40, 0}, {64, 64}), "coin")->raycastTarget = false;
     menu->BalanceText = AddText(Rect("BalanceText", money, {0, 0.5f}, {230, 0}, {300, 70}), 44);
 
-    menu->exitButton = ImageButton(kExitButton, window, "shop_btn_close", {1, 1}, {-30, -30}, {110, 110});
+    menu->exitButton = PictureButton(kExitButton, window, "shop_btn_close", {1, 1}, {-30, -30}, {110, 110});
     menu->exitButton->onClick.AddPersistentListener(menu, &ShopMenu::OnExitButtonPressed);
 
     BuildRow(menu, "KnifeRow", kKnifeUpgradeButton, window, -300,

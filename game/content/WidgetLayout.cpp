@@ -1,6 +1,10 @@
 #include "game/content/WidgetLayout.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace WidgetLayout {
 
@@ -20,6 +24,31 @@ eng::ui::RectTransform* Stretch(const char* name, eng::Transform* parent) {
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
     return rect;
+}
+
+eng::ui::Image* Picture(eng::ui::RectTransform* rect, const std::string& sprite, eng::Color color) {
+    auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();
+    image->sprite = sprite;
+    image->color = color;
+    return image;
+}
+
+eng::ui::Text* Label(eng::ui::RectTransform* rect, const std::string& text, int fontSize, eng::TextAnchor alignment,
+                     eng::Color color) {
+    auto* label = rect->gameObject()->AddComponent<eng::ui::Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+eng::ui::Button* PictureButton(const char* name, eng::Transform* parent, const std::string& sprite, eng::Vec2 anchor,
+                               eng::Vec2 position, eng::Vec2 size) {
+    eng::ui::RectTransform* rect = Rect(name, parent, anchor, position, size);
+    Picture(rect, sprite);
+    return rect->gameObject()->AddComponent<eng::ui::Button>();
 }
 
 }  // namespace WidgetLayout
