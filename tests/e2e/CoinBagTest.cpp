@@ -25,6 +25,7 @@
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ protected:
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
 
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
-        for (int i = 0; i < 5 && eng::SceneManager::GetActiveScene().name() != Scenes::kHub; ++i) engine.Step();
-        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(engine));
         engine.Step();
         player = eng::FindObjectOfType<PlayerMovement>();
         ASSERT_TRUE(player);

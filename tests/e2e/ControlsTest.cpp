@@ -20,6 +20,7 @@
 #include "game/world/MainMenu.h"
 #include "game/world/MutiTouchController.h"
 #include "game/world/PlayerMovement.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ protected:
         HookLauncher::isFiring = false;
         OnScreenInput::MutiTouchController::pressedBtnStack.clear();
         eng::Random::InitState(20270101u);
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
-        for (int i = 0; i < 5 && eng::SceneManager::GetActiveScene().name() != Scenes::kHub; ++i) engine.Step();
-        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(engine));
         engine.Step();
         player = eng::FindObjectOfType<PlayerMovement>();
         ASSERT_TRUE(player);

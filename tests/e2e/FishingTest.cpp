@@ -36,6 +36,7 @@
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ protected:
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
 
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
-        // The start scene hands over to the hub at its first frame.
-        for (int i = 0; i < 5 && ActiveScene() != Scenes::kHub; ++i) engine.Step();
-        ASSERT_EQ(ActiveScene(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(engine));
         engine.Step();  // the hub's first frame: the title shows, the controls come alive
         player = eng::FindObjectOfType<PlayerMovement>();
         ASSERT_TRUE(player);

@@ -24,6 +24,7 @@
 #include "game/ui/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MainMenu.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ protected:
         Ostrelle::UI::UIManager::ResetForTests();
         HookLauncher::isFiring = false;
         eng::Screen::SetSize(540, 960);
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
-        for (int i = 0; i < 5 && eng::SceneManager::GetActiveScene().name() != Scenes::kHub; ++i) engine.Step();
-        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(engine));
         engine.Step();
         MainMenu::Instance->StartGameBtn->Click();
         engine.Step();

@@ -54,6 +54,7 @@
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -92,11 +93,7 @@ protected:
         engine.emplace();
         eng::Audio::ClearPlayed();
         eng::Screen::SetSize(kWidth, kHeight);
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine->LoadPendingScene();
-        for (int i = 0; i < 5 && ActiveScene() != Scenes::kHub; ++i) engine->Step();
-        ASSERT_EQ(ActiveScene(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(*engine));
         engine->Step();
         player = eng::FindObjectOfType<PlayerMovement>();
         ASSERT_TRUE(player);

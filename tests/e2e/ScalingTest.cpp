@@ -36,6 +36,7 @@
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ protected:
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
 
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
-        for (int i = 0; i < 5 && ActiveScene() != Scenes::kHub; ++i) engine.Step();
-        ASSERT_EQ(ActiveScene(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(engine));
         player = eng::FindObjectOfType<PlayerMovement>();
         ASSERT_TRUE(player);
         ASSERT_TRUE(MainMenu::Instance);

@@ -32,6 +32,7 @@
 #include "game/world/MainMenu.h"
 #include "game/world/MapModel.h"
 #include "game/world/MapSO.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ protected:
         Ostrelle::UI::UIManager::ResetForTests();
         HookLauncher::isFiring = false;
         eng::Screen::SetSize(540, 960);
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
-        for (int i = 0; i < 5 && ActiveScene() != Scenes::kHub; ++i) engine.Step();
-        ASSERT_EQ(ActiveScene(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(engine));
         engine.Step();
         MainMenu::Instance->StartGameBtn->Click();
         engine.Step();

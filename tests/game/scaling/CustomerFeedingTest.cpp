@@ -25,6 +25,7 @@
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
+#include "support/BootToHub.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ protected:
         StateTest::SetUp();
         HookLauncher::isFiring = false;
         eng::Random::InitState(20270101u);
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
-        for (int i = 0; i < 5 && eng::SceneManager::GetActiveScene().name() != Scenes::kHub; ++i) engine.Step();
-        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+        ASSERT_TRUE(BootToHub(engine));
         engine.Step();
         player = eng::FindObjectOfType<PlayerMovement>();
         ASSERT_TRUE(player);
