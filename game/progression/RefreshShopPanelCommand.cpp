@@ -14,14 +14,6 @@
 namespace {
 constexpr const char* kCostPrefix = "花费:";
 
-// The shortest text that reads back as the same float: 50 is "50", 99.9 is "99.9".
-std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    if (ec != std::errc()) return std::to_string(value);
-    return std::string(buffer.data(), end);
-}
-
 void SetText(eng::ui::Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
@@ -37,10 +29,17 @@ Shown OfItem(const Item* item, float cost) {
         shown.desc = item->Desc;
         shown.image = item->DisplayImage;
     }
-    shown.cost = FloatText(cost);
+    shown.cost = RefreshShopPanelCommand::PriceText(cost);
     return shown;
 }
 }  // namespace
+
+std::string RefreshShopPanelCommand::PriceText(float value) {
+    std::array<char, 32> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (ec != std::errc()) return std::to_string(value);
+    return std::string(buffer.data(), end);
+}
 
 void RefreshShopPanelCommand::OnExecute() {
     ShopPanelModel* shop = GetModel<ShopPanelModel>();

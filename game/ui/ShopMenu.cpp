@@ -1,7 +1,5 @@
 #include "game/ui/ShopMenu.h"
 
-#include <array>
-#include <charconv>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,18 +8,11 @@
 #include "engine/core/Log.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/MoneyModel.h"
+#include "game/progression/RefreshShopPanelCommand.h"
 #include "game/progression/ShopManager.h"
 #include "game/ui/UIInGameButton.h"
 
 namespace {
-
-// The shortest text that reads back as the same float: 50 is "50", 50.7 is "50.7".
-std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    if (ec != std::errc()) return std::to_string(value);
-    return std::string(buffer.data(), end);
-}
 
 int PlayerMoney() { return GameArchitecture::Interface()->GetModel<MoneyModel>()->Money.Value(); }
 
@@ -49,7 +40,7 @@ void ShowRow(const RowWidgets& row, const std::vector<Row>& rows, bool maxUpgrad
         if (row.cost) row.cost->SetText("");
         shown = rows.empty() ? nullptr : &rows.back();
     } else if (row.cost && current) {
-        row.cost->SetText("$" + FloatText(current->cost));
+        row.cost->SetText("$" + RefreshShopPanelCommand::PriceText(current->cost));
     }
     if (!shown) return;  // a track without entries: nothing to name
     const T* shownItem = (shown->*item).get();
