@@ -4,10 +4,17 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <limits>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -21,46 +28,67 @@ constexpr const char* kMemoryPath = ":memory:";
 constexpr const char* kGameFolder = "fishing-boat";
 constexpr const char* kFileName = "prefs.sqlite3";
 
+// Marks a database as this game's preference store.
+constexpr uint32_t kApplicationId = 0x46425046;  // "FBPF"
+
 // Long enough to ride out another instance's single-row write, short enough not to freeze
 // a frame for long when the file is held for good.
 constexpr int kBusyTimeoutMs = 250;
 
 enum Kind : int { kInt = 1, kFloat = 2, kString = 3 };
 
-enum Query { kSelect, kUpsert, kDelete, kDeleteAll, kQueryCount };
+enum Query { kSelect, kUpsert, kDelete, kDeleteAll, kBegin, kCommit, kRollback, kQueryCount };
 
 constexpr const char* kQuerySql[kQueryCount] = {
     "SELECT kind, ival, rval, sval FROM prefs WHERE key = ?1",
     "INSERT OR REPLACE INTO prefs(key, kind, ival, rval, sval) VALUES(?1, ?2, ?3, ?4, ?5)",
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
+    "CREATE TABLE prefs("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, rval REAL, sval TEXT)";
 
 struct Store {
     sqlite3* db = nullptr;
     sqlite3_stmt* statements[kQueryCount] = {};
-    std::string path;     // what Open was given; empty for the lazy or fallback memory store
-    bool opened = false;  // Open succeeded
+    sqlite3_stmt* stamp = nullptr;  // rewrites the store id, so that page 1 is in every commit
+    std::string path;               // what Open was given; empty for the lazy or fallback memory store
+    bool opened = false;            // Open succeeded
+    bool readOnly = false;          // the file can be read but not written
+    bool cannotSave = false;        // the last Open left progress unsaved (read-only or no store)
+    bool toldReadOnly = false;      // the one log line about refused writes is out
     int failedWrites = 0;
+    int depth = 0;                  // open batches
+    bool batchFailed = false;       // a write or the begin of the open batch failed
+    std::string batchError;         // why
+    bool checkpointDue = false;     // Save was asked for inside a batch
 
     void Close() {
         for (sqlite3_stmt*& s : statements) {
             sqlite3_finalize(s);
             s = nullptr;
         }
+        sqlite3_finalize(stamp);
+        stamp = nullptr;
         if (db) sqlite3_close_v2(db);
         db = nullptr;
         path.clear();
         opened = false;
+        readOnly = false;
+        toldReadOnly = false;
+        depth = 0;
+        batchFailed = false;
+        checkpointDue = false;
     }
 };
 
 // Never destroyed, so that code running in static destructors can still reach it; every
-// set is already on disk, so nothing is lost when the process ends without a Close.
+// commit is already on disk, so nothing is lost when the process ends without a Close.
 Store& TheStore() {
     static Store* store = new Store;
     return *store;
@@ -71,14 +99,14 @@ std::string Where() {
     return s.path.empty() ? kMemoryPath : s.path;
 }
 
-enum class OpenResult { Opened, NotADatabase, Failed };
+enum class OpenResult { Opened, Damaged, Failed };
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-OpenResult Classify(int rc) { return IsDamage(rc) ? OpenResult::NotADatabase : OpenResult::Failed; }
+OpenResult Classify(int rc) { return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed; }
 
 // Runs sql and keeps the first column of the first row (pragmas answer that way).
 int QueryText(sqlite3* db, const char* sql, std::string& first) {
@@ -96,9 +124,94 @@ int QueryText(sqlite3* db, const char* sql, std::string& first) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Sets the connection up and proves the file really is a readable preference store: opening
-// is lazy in SQLite, so garbage only shows once pages are read. Nothing is written before the
-// checks pass, so a file that fails them is moved aside exactly as it was found.
+// A file: URI for path; the query selects read-only or immutable opening.
+std::string UriFor(const std::string& path, const char* query) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The store's layout: the prefs table with its key as primary key, and nothing else.
+enum class Schema { Empty, Ours, Other };
+
+Schema ReadSchema(sqlite3* db, std::string& why, int& rc) {
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return Schema::Other;
+    int objects = 0;
+    bool table = false, index = false;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        ++objects;
+        const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        if (type == "table" && name == "prefs") table = true;
+        else if (type == "index" && name == "sqlite_autoindex_prefs_1") index = true;
+        else why = "it holds " + type + " \"" + name + "\"";
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return Schema::Other;
+    rc = SQLITE_OK;
+    if (objects == 0) return Schema::Empty;
+    if (!why.empty()) return Schema::Other;
+    if (!table) {
+        why = "it has no prefs table";
+        return Schema::Other;
+    }
+    // Column names in order, and the key alone as primary key.
+    static const char* const kColumns[] = {"key", "kind", "ival", "rval", "sval"};
+    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return Schema::Other;
+    int column = 0;
+    bool shape = true;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const int pk = sqlite3_column_int(stmt, 1);
+        if (column >= 5 || std::string(name ? name : "") != kColumns[column] || pk != (column == 0 ? 1 : 0)) shape = false;
+        ++column;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return Schema::Other;
+    rc = SQLITE_OK;
+    if (!shape || column != 5 || !index) {
+        why = "its prefs table has another shape or no primary key";
+        return Schema::Other;
+    }
+    return Schema::Ours;
+}
+
+std::string StampSql(uint32_t storeId) {
+    return "PRAGMA user_version=" + std::to_string(static_cast<int32_t>(storeId));
+}
+
+uint32_t NewStoreId() {
+    std::random_device random;
+    uint32_t id = 0;
+    while (id == 0) id = random() & 0x7fffffff;
+    return id;
+}
+
+int Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); }
+
+int PrepareStatements(Store& s, uint32_t storeId) {
+    for (int q = 0; q < kQueryCount; ++q) {
+        const int rc = sqlite3_prepare_v3(s.db, kQuerySql[q], -1, SQLITE_PREPARE_PERSISTENT, &s.statements[q], nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return sqlite3_prepare_v3(s.db, StampSql(storeId).c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s.stamp, nullptr);
+}
+
+// Sets the connection up and proves the file really is this game's readable preference store:
+// opening is lazy in SQLite, so damage only shows once pages are read. Nothing is written
+// before the checks pass, so a file that fails them is moved aside exactly as it was found.
 OpenResult Prepare(Store& s, bool onDisk, std::string& error) {
     sqlite3_extended_result_codes(s.db, 1);
     sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
@@ -107,40 +220,63 @@ OpenResult Prepare(Store& s, bool onDisk, std::string& error) {
         return Classify(rc);
     };
     std::string answer;
-    int rc = QueryText(s.db, "PRAGMA quick_check", answer);
+    // The full check: it also reads every index, which the quick one skips.
+    int rc = QueryText(s.db, "PRAGMA integrity_check", answer);
     if (rc != SQLITE_OK) return failed(rc);
     if (answer != "ok") {
-        error = "quick_check: " + answer;
-        return OpenResult::NotADatabase;
+        error = "integrity_check: " + answer;
+        return OpenResult::Damaged;
     }
-    rc = QueryText(s.db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", answer);
+    std::string why;
+    const Schema schema = ReadSchema(s.db, why, rc);
     if (rc != SQLITE_OK) return failed(rc);
-    const bool haveTable = answer != "0";
-    if (haveTable) {
-        // A readable database whose prefs table has other columns is not ours to write into.
-        sqlite3_stmt* probe = nullptr;
-        rc = sqlite3_prepare_v2(s.db, kQuerySql[kSelect], -1, &probe, nullptr);
-        sqlite3_finalize(probe);
+    if (schema == Schema::Other) {
+        error = "not a preference store: " + why;
+        return OpenResult::Damaged;
+    }
+    rc = QueryText(s.db, "PRAGMA application_id", answer);
+    if (rc != SQLITE_OK) return failed(rc);
+    const uint32_t appId = static_cast<uint32_t>(std::stoll(answer.empty() ? "0" : answer));
+    if (appId != 0 && appId != kApplicationId) {
+        error = "the database belongs to another program (application id " + answer + ")";
+        return OpenResult::Damaged;
+    }
+    rc = QueryText(s.db, "PRAGMA user_version", answer);
+    if (rc != SQLITE_OK) return failed(rc);
+    uint32_t storeId = static_cast<uint32_t>(std::stoll(answer.empty() ? "0" : answer));
+
+    if (s.readOnly) {
+        if (schema == Schema::Ours) {
+            rc = sqlite3_prepare_v3(s.db, kQuerySql[kSelect], -1, SQLITE_PREPARE_PERSISTENT,
+                                    &s.statements[kSelect], nullptr);
+            if (rc != SQLITE_OK) return failed(rc);
+        }
+        return OpenResult::Opened;
+    }
+    // The identity goes into the main file before any log exists, so every log written
+    // later can be checked against it.
+    if (schema == Schema::Empty || appId == 0 || storeId == 0) {
+        if (storeId == 0) storeId = NewStoreId();
+        std::string sql = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(static_cast<int32_t>(kApplicationId)) +
+                          "; " + StampSql(storeId) + ";";
+        if (schema == Schema::Empty) sql += std::string(" ") + kCreateTable + ";";
+        sql += " COMMIT;";
+        rc = Exec(s.db, sql);
         if (rc != SQLITE_OK) {
-            error = std::string("not a preference store: ") + sqlite3_errmsg(s.db);
-            return (rc & 0xff) == SQLITE_ERROR ? OpenResult::NotADatabase : Classify(rc);
+            error = sqlite3_errmsg(s.db);
+            Exec(s.db, "ROLLBACK");
+            return Classify(rc);
         }
     }
     if (onDisk) {
         rc = QueryText(s.db, "PRAGMA journal_mode=WAL", answer);
         if (rc != SQLITE_OK) return failed(rc);
         if (answer != "wal") Log::Warning("PlayerPrefs: {} stays in journal mode {}", s.path, answer);
-        rc = sqlite3_exec(s.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        rc = Exec(s.db, "PRAGMA synchronous=FULL");
         if (rc != SQLITE_OK) return failed(rc);
     }
-    if (!haveTable) {
-        rc = sqlite3_exec(s.db, kCreateTable, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return failed(rc);
-    }
-    for (int q = 0; q < kQueryCount; ++q) {
-        rc = sqlite3_prepare_v3(s.db, kQuerySql[q], -1, SQLITE_PREPARE_PERSISTENT, &s.statements[q], nullptr);
-        if (rc != SQLITE_OK) return failed(rc);
-    }
+    rc = PrepareStatements(s, storeId);
+    if (rc != SQLITE_OK) return failed(rc);
     if (onDisk) {
         PrefsFiles::RestrictToOwner(s.path + "-wal");
         PrefsFiles::RestrictToOwner(s.path + "-shm");
@@ -148,31 +284,43 @@ OpenResult Prepare(Store& s, bool onDisk, std::string& error) {
     return OpenResult::Opened;
 }
 
-OpenResult OpenAt(const std::string& path, std::string& error) {
+// Opens path for reading only, without creating a log or index file beside it when there
+// is no log to read.
+// A salvage also reads a file shorter than its header says, which SQLite otherwise refuses.
+int OpenForReading(const std::string& path, bool ignoreLog, sqlite3** db, bool salvage = false) {
+    struct stat st;
+    const bool haveLog = !ignoreLog && ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+    int rc = SQLITE_CANTOPEN;
+    for (const char* query : {haveLog ? "mode=ro" : "immutable=1", "immutable=1"}) {
+        rc = sqlite3_open_v2(UriFor(path, query).c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::string answer;
+        if (rc == SQLITE_OK && salvage) rc = Exec(*db, "PRAGMA writable_schema=ON");
+        if (rc == SQLITE_OK) rc = QueryText(*db, "SELECT count(*) FROM sqlite_master", answer);
+        if (rc == SQLITE_OK || IsDamage(rc)) return rc;
+        sqlite3_close_v2(*db);
+        *db = nullptr;
+    }
+    return rc;
+}
+
+OpenResult OpenAt(const std::string& path, bool readOnly, bool ignoreLog, std::string& error) {
     Store& s = TheStore();
     s.Close();
     const bool onDisk = path != kMemoryPath;
-    if (onDisk) {
-        std::error_code ec;
-        const auto status = std::filesystem::status(path, ec);
-        if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-            error = "not a regular file";
-            return OpenResult::NotADatabase;
-        }
-        // Caught before SQLite sees it: SQLite would otherwise clear a -wal found beside it.
-        if (!PrefsFiles::HasDatabaseHeader(path)) {
-            error = "file is not a database";
-            return OpenResult::NotADatabase;
-        }
-        if (!PrefsFiles::CreateOwnerOnlyFile(path, error)) return OpenResult::Failed;
+    int rc;
+    if (readOnly) {
+        rc = OpenForReading(path, ignoreLog, &s.db);
+    } else {
+        if (onDisk && !PrefsFiles::CreateOwnerOnlyFile(path, error)) return OpenResult::Failed;
+        rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     }
-    int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         error = s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc);
         s.Close();
         return Classify(rc);
     }
     s.path = onDisk ? path : "";
+    s.readOnly = readOnly;
     const OpenResult result = Prepare(s, onDisk, error);
     if (result != OpenResult::Opened) s.Close();
     return result;
@@ -181,7 +329,7 @@ OpenResult OpenAt(const std::string& path, std::string& error) {
 // The store used before Open, after Close, and when the file cannot be used at all.
 void OpenMemory() {
     std::string error;
-    if (OpenAt(kMemoryPath, error) != OpenResult::Opened) {
+    if (OpenAt(kMemoryPath, false, false, error) != OpenResult::Opened) {
         Log::Error("PlayerPrefs: could not open a store in memory: {}", error);
     }
 }
@@ -218,33 +366,66 @@ void WriteFailed(const char* action, const std::string& key, const std::string& 
     Log::Error("PlayerPrefs: could not {} \"{}\" in {}: {}", action, key, Where(), why);
 }
 
-// Steps a bound write statement; in autocommit mode a DONE means the change is on disk.
-void RunWrite(sqlite3_stmt* stmt, int bindRc, const char* action, const std::string& key) {
-    const int rc = bindRc == SQLITE_OK ? sqlite3_step(stmt) : bindRc;
-    if (rc != SQLITE_DONE) WriteFailed(action, key, sqlite3_errmsg(TheStore().db));
+int Step(sqlite3_stmt* stmt) {
+    Use use(stmt);
+    return sqlite3_step(stmt);
+}
+
+// Runs one write of the open batch. A write after a failed one is refused, so that a batch
+// never leaves part of its writes behind.
+template <class Bind>
+void Write(const char* action, const std::string& key, Query query, Bind bind) {
+    Store& s = Ready();
+    if (!s.db) {
+        WriteFailed(action, key, "no store");
+        return;
+    }
+    if (s.readOnly) {
+        ++s.failedWrites;
+        if (!s.toldReadOnly) {
+            s.toldReadOnly = true;
+            Log::Error("PlayerPrefs: {} is read-only; nothing is saved in this run", s.path);
+        }
+        return;
+    }
+    PlayerPrefs::Batch batch;
+    if (s.batchFailed) {
+        WriteFailed(action, key, s.batchError);
+        return;
+    }
+    Use use(s.statements[query]);
+    const int bound = bind(use.get());
+    const int rc = bound == SQLITE_OK ? sqlite3_step(use.get()) : bound;
+    if (rc != SQLITE_DONE) {
+        s.batchFailed = true;
+        s.batchError = std::string("an earlier write of the same change failed: ") + sqlite3_errmsg(s.db);
+        WriteFailed(action, key, sqlite3_errmsg(s.db));
+    }
 }
 
 void Upsert(const std::string& key, int kind, const sqlite3_int64* ival, const double* rval,
             const std::string* sval) {
-    Store& s = Ready();
-    if (!s.db) {
-        WriteFailed("set", key, "no store");
-        return;
-    }
-    Use use(s.statements[kUpsert]);
-    sqlite3_stmt* stmt = use.get();
-    int rc = BindText(stmt, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, kind);
-    if (rc == SQLITE_OK) rc = ival ? sqlite3_bind_int64(stmt, 3, *ival) : sqlite3_bind_null(stmt, 3);
-    if (rc == SQLITE_OK) rc = rval ? sqlite3_bind_double(stmt, 4, *rval) : sqlite3_bind_null(stmt, 4);
-    if (rc == SQLITE_OK) rc = sval ? BindText(stmt, 5, *sval) : sqlite3_bind_null(stmt, 5);
-    RunWrite(stmt, rc, "set", key);
+    Write("set", key, kUpsert, [&](sqlite3_stmt* stmt) {
+        int rc = BindText(stmt, 1, key);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, kind);
+        if (rc == SQLITE_OK) rc = ival ? sqlite3_bind_int64(stmt, 3, *ival) : sqlite3_bind_null(stmt, 3);
+        if (rc == SQLITE_OK) rc = rval ? sqlite3_bind_double(stmt, 4, *rval) : sqlite3_bind_null(stmt, 4);
+        if (rc == SQLITE_OK) rc = sval ? BindText(stmt, 5, *sval) : sqlite3_bind_null(stmt, 5);
+        return rc;
+    });
+}
+
+void Checkpoint(Store& s) {
+    if (!s.db || s.path.empty() || s.readOnly) return;
+    const int rc = sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Log::Warning("PlayerPrefs: checkpoint of {} failed: {}", s.path, sqlite3_errmsg(s.db));
 }
 
 struct Row {
     int kind = 0;
+    int ivalType = SQLITE_NULL;
     sqlite3_int64 ival = 0;
-    bool rvalNull = true;
+    int rvalType = SQLITE_NULL;
     double rval = 0.0;
     std::string sval;
 };
@@ -252,7 +433,7 @@ struct Row {
 // False when the key is absent or could not be read (the latter is logged).
 bool Read(const std::string& key, Row& row) {
     Store& s = Ready();
-    if (!s.db) return false;
+    if (!s.db || !s.statements[kSelect]) return false;
     Use use(s.statements[kSelect]);
     sqlite3_stmt* stmt = use.get();
     int rc = BindText(stmt, 1, key);
@@ -263,12 +444,86 @@ bool Read(const std::string& key, Row& row) {
         return false;
     }
     row.kind = sqlite3_column_int(stmt, 0);
+    row.ivalType = sqlite3_column_type(stmt, 1);
     row.ival = sqlite3_column_int64(stmt, 1);
-    row.rvalNull = sqlite3_column_type(stmt, 2) == SQLITE_NULL;
+    row.rvalType = sqlite3_column_type(stmt, 2);
     row.rval = sqlite3_column_double(stmt, 2);
     const void* text = sqlite3_column_blob(stmt, 3);
     row.sval.assign(text ? static_cast<const char*>(text) : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 3)));
     return true;
+}
+
+// A row that could still be read from a damaged store.
+struct SavedRow {
+    sqlite3_value* values[5] = {};
+    SavedRow() = default;
+    SavedRow(const SavedRow&) = delete;
+    SavedRow& operator=(const SavedRow&) = delete;
+    SavedRow(SavedRow&& o) noexcept {
+        for (int i = 0; i < 5; ++i) std::swap(values[i], o.values[i]);
+    }
+    ~SavedRow() {
+        for (sqlite3_value* v : values) sqlite3_value_free(v);
+    }
+};
+
+// Reads every row of the prefs table that can still be read, in the order they were written
+// (so that, where a key appears twice, the later row wins). A page that cannot be read is
+// stepped over by seeking past it. lost is the number of rows the key index knows of that
+// could not be read, or -1 when the index cannot tell.
+std::vector<SavedRow> Salvage(sqlite3* db, int& lost) {
+    std::vector<SavedRow> rows;
+    lost = -1;
+    sqlite3_stmt* stmt = nullptr;
+    const char* byRowid = "SELECT rowid, key, kind, ival, rval, sval FROM prefs WHERE rowid > ?1 ORDER BY rowid";
+    if (sqlite3_prepare_v2(db, byRowid, -1, &stmt, nullptr) != SQLITE_OK) return rows;
+    sqlite3_int64 after = 0;  // the store never picks rowids itself, so they start at 1
+    int misses = 0;
+    sqlite3_int64 stride = 1;
+    while (misses < 64) {
+        sqlite3_bind_int64(stmt, 1, after);
+        int rc;
+        bool progressed = false;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            progressed = true;
+            after = sqlite3_column_int64(stmt, 0);
+            if (sqlite3_column_type(stmt, 1) == SQLITE_NULL) continue;
+            SavedRow row;
+            for (int i = 0; i < 5; ++i) row.values[i] = sqlite3_value_dup(sqlite3_column_value(stmt, i + 1));
+            rows.push_back(std::move(row));
+        }
+        sqlite3_reset(stmt);
+        if (rc == SQLITE_DONE) break;
+        // An unreadable page: seek further and further past it until rows come again.
+        if (progressed) stride = 1;
+        if (after > std::numeric_limits<sqlite3_int64>::max() - stride) break;
+        after += stride;
+        stride *= 2;
+        ++misses;
+    }
+    sqlite3_finalize(stmt);
+
+    std::string answer;
+    if (QueryText(db, "SELECT count(*) FROM prefs INDEXED BY sqlite_autoindex_prefs_1", answer) == SQLITE_OK) {
+        const long long known = std::stoll(answer.empty() ? "0" : answer);
+        lost = known > static_cast<long long>(rows.size()) ? static_cast<int>(known - static_cast<long long>(rows.size())) : 0;
+    }
+    return rows;
+}
+
+// Writes the rows into the store just opened, in one commit.
+int Restore(const std::vector<SavedRow>& rows) {
+    Store& s = TheStore();
+    int written = 0;
+    {
+        PlayerPrefs::Batch batch;
+        for (const SavedRow& row : rows) {
+            Use use(s.statements[kUpsert]);
+            for (int i = 0; i < 5; ++i) sqlite3_bind_value(use.get(), i + 1, row.values[i]);
+            if (sqlite3_step(use.get()) == SQLITE_DONE) ++written;
+        }
+    }
+    return written;
 }
 
 std::string HomeDirectory() {
@@ -284,38 +539,172 @@ std::string HomeDirectory() {
 
 }  // namespace
 
+namespace {
+
+// Moves a damaged store aside and starts a fresh one with every row that could still be read.
+// For a file that cannot be written the rows go into a store in memory instead.
+OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const std::string& damage,
+                   std::string& error) {
+    std::vector<SavedRow> rows;
+    int lost = -1;
+    sqlite3* old = nullptr;
+    if (OpenForReading(path, ignoreLog, &old, true) == SQLITE_OK) rows = Salvage(old, lost);
+    sqlite3_close_v2(old);
+    const std::string lostText = lost < 0 ? "an unknown number" : std::to_string(lost);
+
+    if (readOnly) {
+        Log::Error("PlayerPrefs: {} is damaged ({}) and read-only; {} rows could be read, {} lost", path, damage,
+                   rows.size(), lostText);
+        if (OpenAt(kMemoryPath, false, false, error) != OpenResult::Opened) return OpenResult::Failed;
+        Restore(rows);
+        return OpenResult::Opened;
+    }
+    std::string moveError;
+    const std::string aside = PrefsFiles::MoveAside(path, moveError);
+    if (aside.empty()) {
+        error = damage + "; could not move it aside: " + moveError;
+        return OpenResult::Failed;
+    }
+    const OpenResult result = OpenAt(path, false, false, error);
+    if (result != OpenResult::Opened) return result;
+    const int saved = Restore(rows);
+    Log::Error("PlayerPrefs: {} was damaged ({}); moved it to {} and started a fresh store with the {} rows "
+               "that could be read ({} lost)",
+               path, damage, aside, saved, lostText);
+    return OpenResult::Opened;
+}
+
+}  // namespace
+
 bool PlayerPrefs::Open(const std::string& path) {
-    TheStore().failedWrites = 0;
+    Store& store = TheStore();
+    store.Close();
+    store.failedWrites = 0;
+    store.cannotSave = false;
     std::string error;
-    OpenResult result = OpenAt(path, error);
-    if (result == OpenResult::NotADatabase) {
-        std::string moveError;
-        const std::string aside = PrefsFiles::MoveAside(path, moveError);
-        if (aside.empty()) {
-            Log::Error("PlayerPrefs: {} is not a readable database ({}) and could not be moved aside: {}", path,
-                       error, moveError);
-            result = OpenResult::Failed;
+    OpenResult result = OpenResult::Failed;
+    bool readOnly = false;
+    bool ignoreLog = false;
+    if (path == kMemoryPath) {
+        result = OpenAt(path, false, false, error);
+    } else {
+        const PrefsFiles::Header header = PrefsFiles::ReadHeader(path);
+        readOnly = header.exists && !PrefsFiles::Writable(path);
+        if (header.exists && !header.regular) {
+            error = "not a regular file";
+            result = OpenResult::Damaged;
+        } else if (header.exists && header.size > 0 && !header.database) {
+            // Caught before SQLite sees it: SQLite would otherwise clear a -wal found beside it.
+            error = "file is not a database";
+            result = OpenResult::Damaged;
         } else {
-            Log::Error("PlayerPrefs: {} is not a readable database ({}); moved it to {} and started a fresh store",
-                       path, error, aside);
-            result = OpenAt(path, error);
+            const PrefsFiles::LogState log = PrefsFiles::InspectLog(path, header, kApplicationId);
+            if (log == PrefsFiles::LogState::Foreign) {
+                std::string moveError = "the folder is read-only";
+                const std::string aside = readOnly ? "" : PrefsFiles::MoveLogAside(path, moveError);
+                if (aside.empty()) {
+                    // Unmovable: reading the main file alone keeps the log out of play.
+                    readOnly = ignoreLog = true;
+                    Log::Error("PlayerPrefs: the log beside {} belongs to another database and cannot be moved: {}",
+                               path, moveError);
+                } else {
+                    Log::Error("PlayerPrefs: the log beside {} belongs to another database; moved it to {}", path,
+                               aside);
+                }
+            }
+            // A log replays what the main file lacks; without one the file must hold every page.
+            if (header.Truncated() && log != PrefsFiles::LogState::Plausible) {
+                error = "the file is shorter than the pages it holds";
+                result = OpenResult::Damaged;
+            } else if (readOnly && !header.exists) {
+                error = "the folder is read-only";
+            } else {
+                result = OpenAt(path, readOnly, ignoreLog, error);
+                // A connection that SQLite could only open for reading is treated as such.
+                if (result == OpenResult::Opened && !readOnly && sqlite3_db_readonly(store.db, "main") == 1) {
+                    readOnly = true;
+                    result = OpenAt(path, true, ignoreLog, error);
+                }
+            }
+        }
+        if (result == OpenResult::Damaged) {
+            if (header.exists && header.regular && header.database) {
+                result = Replace(path, readOnly, ignoreLog, error, error);
+            } else {
+                std::string moveError;
+                const std::string aside = PrefsFiles::MoveAside(path, moveError);
+                if (aside.empty()) {
+                    Log::Error("PlayerPrefs: {} is not a readable database ({}) and could not be moved aside: {}",
+                               path, error, moveError);
+                    result = OpenResult::Failed;
+                } else {
+                    Log::Error("PlayerPrefs: {} is not a readable database ({}); moved it to {} and started a "
+                               "fresh store",
+                               path, error, aside);
+                    result = OpenAt(path, false, false, error);
+                }
+            }
         }
     }
     if (result != OpenResult::Opened) {
         Log::Error("PlayerPrefs: could not open {} ({}); preferences are kept in memory only", path, error);
         OpenMemory();
+        store.cannotSave = true;
         return false;
     }
-    TheStore().opened = true;
-    TheStore().path = path;
+    if (readOnly) {
+        store.cannotSave = true;
+        Log::Warning("PlayerPrefs: {} can only be read; progress of this run will not be saved", path);
+    }
+    store.opened = true;
+    store.path = path;
     return true;
 }
 
-void PlayerPrefs::Close() { TheStore().Close(); }
+void PlayerPrefs::Close() {
+    TheStore().Close();
+    TheStore().cannotSave = false;
+}
 
 bool PlayerPrefs::IsOpen() { return TheStore().opened; }
 
+bool PlayerPrefs::CanSave() { return !TheStore().cannotSave; }
+
 std::string PlayerPrefs::path() { return TheStore().opened ? TheStore().path : ""; }
+
+PlayerPrefs::Batch::Batch() : uncaught_(std::uncaught_exceptions()) {
+    Store& s = Ready();
+    if (!s.db || s.readOnly || s.depth++ > 0) return;
+    s.batchFailed = false;
+    const int rc = Step(s.statements[kBegin]);
+    if (rc != SQLITE_DONE) {
+        // Nothing of the batch may go in one write at a time: each of its writes is refused.
+        s.batchFailed = true;
+        s.batchError = sqlite3_errmsg(s.db);
+    }
+}
+
+PlayerPrefs::Batch::~Batch() {
+    Store& s = TheStore();
+    if (!s.db || s.readOnly || s.depth == 0) return;
+    if (std::uncaught_exceptions() > uncaught_) s.batchFailed = true;
+    if (--s.depth > 0) return;
+    const bool began = !sqlite3_get_autocommit(s.db);
+    if (!s.batchFailed) {
+        int rc = Step(s.stamp);
+        if (rc == SQLITE_DONE) rc = Step(s.statements[kCommit]);
+        if (rc != SQLITE_DONE) {
+            s.batchFailed = true;
+            WriteFailed("commit", "*", sqlite3_errmsg(s.db));
+        }
+    }
+    if (s.batchFailed && began && !sqlite3_get_autocommit(s.db)) Step(s.statements[kRollback]);
+    s.batchFailed = false;
+    if (s.checkpointDue) {
+        s.checkpointDue = false;
+        Checkpoint(s);
+    }
+}
 
 std::string PlayerPrefs::DefaultPath(const std::string& dataDir) {
     std::string dir = dataDir;
@@ -341,6 +730,10 @@ std::string PlayerPrefs::DefaultPath(const std::string& dataDir) {
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     Row row;
     if (!Read(key, row) || row.kind != kInt) return defaultValue;
+    if (row.ivalType != SQLITE_INTEGER) {
+        Log::Warning("PlayerPrefs: \"{}\" holds no whole number; it reads as {}", key, defaultValue);
+        return defaultValue;
+    }
     if (row.ival < std::numeric_limits<int>::min() || row.ival > std::numeric_limits<int>::max()) {
         Log::Warning("PlayerPrefs: \"{}\" holds {}, which is out of range for an int", key, row.ival);
         return defaultValue;
@@ -352,7 +745,11 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     Row row;
     if (!Read(key, row) || row.kind != kFloat) return defaultValue;
     // SQLite keeps a NaN as NULL.
-    if (row.rvalNull) return std::numeric_limits<float>::quiet_NaN();
+    if (row.rvalType == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    if (row.rvalType != SQLITE_FLOAT && row.rvalType != SQLITE_INTEGER) {
+        Log::Warning("PlayerPrefs: \"{}\" holds no number; it reads as {}", key, defaultValue);
+        return defaultValue;
+    }
     return static_cast<float>(row.rval);
 }
 
@@ -382,30 +779,20 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    Store& s = Ready();
-    if (!s.db) {
-        WriteFailed("delete", key, "no store");
-        return;
-    }
-    Use use(s.statements[kDelete]);
-    RunWrite(use.get(), BindText(use.get(), 1, key), "delete", key);
+    Write("delete", key, kDelete, [&](sqlite3_stmt* stmt) { return BindText(stmt, 1, key); });
 }
 
 void PlayerPrefs::DeleteAll() {
-    Store& s = Ready();
-    if (!s.db) {
-        WriteFailed("delete", "*", "no store");
-        return;
-    }
-    Use use(s.statements[kDeleteAll]);
-    RunWrite(use.get(), SQLITE_OK, "delete", "*");
+    Write("delete", "*", kDeleteAll, [](sqlite3_stmt*) { return SQLITE_OK; });
 }
 
 void PlayerPrefs::Save() {
     Store& s = TheStore();
-    if (!s.db || s.path.empty()) return;
-    const int rc = sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Log::Warning("PlayerPrefs: checkpoint of {} failed: {}", s.path, sqlite3_errmsg(s.db));
+    if (s.depth > 0) {
+        s.checkpointDue = true;  // a checkpoint cannot run inside the open transaction
+        return;
+    }
+    Checkpoint(s);
 }
 
 int PlayerPrefs::failedWrites() { return TheStore().failedWrites; }

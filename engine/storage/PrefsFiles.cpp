@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -44,6 +45,23 @@ void SyncDirectoryOf(const std::string& path) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Reads up to n bytes at offset; the count read, or -1.
+ssize_t ReadAt(int fd, unsigned char* into, size_t n, uint64_t offset) {
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd, into + done, n - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
 }
 
 std::string Timestamp() {
@@ -96,14 +114,104 @@ bool CreateOwnerOnlyFile(const std::string& path, std::string& error) {
     return true;
 }
 
-bool HasDatabaseHeader(const std::string& path) {
+bool Header::Truncated() const {
+    if (!database) return false;
+    if (pageSize == 0 || size % pageSize != 0) return true;
+    return pages != 0 && size < static_cast<uint64_t>(pages) * pageSize;
+}
+
+Header ReadHeader(const std::string& path) {
     static const char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
+    Header h;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return h;
+    h.exists = true;
+    h.regular = S_ISREG(st.st_mode);
+    h.size = static_cast<uint64_t>(st.st_size);
+    if (!h.regular) return h;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return true;
-    char head[sizeof kMagic] = {};
-    const ssize_t n = ::read(fd, head, sizeof head);
+    if (fd < 0) return h;
+    unsigned char head[100] = {};
+    const ssize_t n = ReadAt(fd, head, sizeof head, 0);
     ::close(fd);
-    return n <= 0 || std::memcmp(head, kMagic, std::min<size_t>(static_cast<size_t>(n), sizeof kMagic)) == 0;
+    if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, sizeof kMagic) != 0) return h;
+    h.database = true;
+    const uint32_t rawPageSize = (uint32_t(head[16]) << 8) | head[17];
+    h.pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
+    if (h.pageSize < 512 || (h.pageSize & (h.pageSize - 1)) != 0) h.pageSize = 0;
+    // The page count in the header is only vouched for while its stamp matches the change counter.
+    if (BigEndian32(head + 92) == BigEndian32(head + 24)) h.pages = BigEndian32(head + 28);
+    h.userVersion = BigEndian32(head + 60);
+    h.applicationId = BigEndian32(head + 68);
+    return h;
+}
+
+LogState InspectLog(const std::string& path, const Header& db, uint32_t applicationId) {
+    const std::string log = path + "-wal";
+    int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LogState::None;
+    struct stat st;
+    const uint64_t size = ::fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    unsigned char head[32] = {};
+    LogState state = LogState::None;
+    if (size >= sizeof head && ReadAt(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head)) {
+        const uint32_t magic = BigEndian32(head);
+        const uint32_t pageSize = BigEndian32(head + 8);
+        const uint64_t frameSize = 24 + static_cast<uint64_t>(pageSize);
+        if (size < sizeof head + frameSize) {
+            state = LogState::None;  // a header alone replays nothing
+        } else if ((magic & 0xfffffffe) != 0x377f0682 || !db.database || pageSize != db.pageSize) {
+            state = LogState::Foreign;
+        } else {
+            // Frames of the current generation carry the header's salts; older ones are dead.
+            bool sawPageOne = false, pageOneMatches = false, sawFrame = false;
+            std::vector<unsigned char> frame(static_cast<size_t>(frameSize));
+            for (uint64_t at = sizeof head; at + frameSize <= size; at += frameSize) {
+                if (ReadAt(fd, frame.data(), frame.size(), at) != static_cast<ssize_t>(frame.size())) break;
+                if (std::memcmp(frame.data() + 8, head + 16, 8) != 0) break;
+                sawFrame = true;
+                if (BigEndian32(frame.data()) != 1) continue;
+                sawPageOne = true;
+                const unsigned char* page = frame.data() + 24;
+                pageOneMatches = BigEndian32(page + 68) == db.applicationId && BigEndian32(page + 60) == db.userVersion;
+            }
+            if (!sawFrame) state = LogState::None;
+            else if (sawPageOne) state = pageOneMatches ? LogState::Plausible : LogState::Foreign;
+            // Our own store stamps page 1 in every commit; an older store without the id did not.
+            else state = db.applicationId == applicationId ? LogState::Foreign : LogState::Plausible;
+        }
+    }
+    ::close(fd);
+    return state;
+}
+
+bool Writable(const std::string& path) {
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    if (dir.empty()) dir = ".";
+    // AT_EACCESS: what this process may do, not what its real user could.
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    if (!Exists(path)) return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+}
+
+std::string MoveLogAside(const std::string& path, std::string& error) {
+    const std::string stamp = ".foreign-" + Timestamp();
+    for (int n = 0; n < 10000; ++n) {
+        const std::string tail = n == 0 ? stamp : stamp + "-" + std::to_string(n);
+        const std::string wal = path + "-wal" + tail, shm = path + "-shm" + tail;
+        if (Exists(wal) || Exists(shm)) continue;
+        if (!RenameNoReplace(path + "-wal", wal)) {
+            if (errno == EEXIST) continue;
+            error = ErrnoText();
+            return "";
+        }
+        if (Exists(path + "-shm") && !RenameNoReplace(path + "-shm", shm)) {
+            Log::Warning("PlayerPrefs: could not move {}-shm aside: {}", path, ErrnoText());
+        }
+        return wal;
+    }
+    error = "no free name next to it";
+    return "";
 }
 
 void RestrictToOwner(const std::string& path) {

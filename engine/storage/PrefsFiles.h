@@ -1,9 +1,42 @@
 #pragma once
 // File-system chores around the preference database: owner-only directories and files, and
 // moving an unreadable database out of the way without ever overwriting anything.
+#include <cstdint>
 #include <string>
 
 namespace eng::PrefsFiles {
+
+// What the first 100 bytes of a database file and its size say about it.
+struct Header {
+    bool exists = false;
+    bool regular = false;      // a regular file (not a directory, device...)
+    uint64_t size = 0;
+    bool database = false;     // starts like an SQLite database and holds a whole header
+    uint32_t pageSize = 0;
+    uint32_t pages = 0;        // the page count the header vouches for; 0 when it does not
+    uint32_t applicationId = 0;
+    uint32_t userVersion = 0;
+    // Shorter than the pages it claims, or not a whole number of pages.
+    bool Truncated() const;
+};
+Header ReadHeader(const std::string& path);
+
+// What the write-ahead log beside a database holds, judged against that database's header.
+enum class LogState {
+    None,     // no log, or one without a whole frame of the current generation
+    Plausible,
+    Foreign,  // cannot belong to this database
+};
+// A log belongs to a store of applicationId only if its newest copy of page 1 carries the
+// database's own application id and store id (the store stamps page 1 in every commit).
+LogState InspectLog(const std::string& path, const Header& db, uint32_t applicationId);
+
+// The directory (and the file, when it exists) can be written by this process.
+bool Writable(const std::string& path);
+
+// Renames path-wal and path-shm to "<path>-wal.foreign-YYYYMMDD-HHMMSS" (and "-shm...").
+// Returns the log's new name, or "" with error set.
+std::string MoveLogAside(const std::string& path, std::string& error);
 
 // mkdir -p with mode 0700 for every directory it creates. False (and error set) when a
 // component cannot be created or exists but is not a directory.
@@ -12,10 +45,6 @@ bool MakeDirectories(const std::string& dir, std::string& error);
 // Makes sure path exists as a file readable by its owner only: a new file is created 0600,
 // an existing one loses its group and other bits.
 bool CreateOwnerOnlyFile(const std::string& path, std::string& error);
-
-// False only for a non-empty file that does not start like an SQLite database. A missing,
-// empty or unreadable file passes; SQLite has the last word on those.
-bool HasDatabaseHeader(const std::string& path);
 
 // Drops group and other bits of path if it exists (the database's -wal and -shm files).
 void RestrictToOwner(const std::string& path);

@@ -21,3 +21,9 @@ void SaveSystem::SetString(const std::string& key, const std::string& value) {
 }
 
 void SaveSystem::SaveData() { eng::PlayerPrefs::Save(); }
+
+bool SaveSystem::TakeCannotSaveNotice() {
+    if (noticeTaken_ || eng::PlayerPrefs::CanSave()) return false;
+    noticeTaken_ = true;
+    return true;
+}

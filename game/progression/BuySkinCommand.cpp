@@ -45,10 +45,14 @@ void BuySkinCommand::OnExecute() {
         SendEvent(ShowNotificationEvent{"金币不足"});
         return;
     }
-    // In 64 bits: a negative price in the data must not wrap the balance around.
-    const int64_t left = static_cast<int64_t>(money->Money.Value()) - cost;
-    money->Money.SetValue(static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max())));
-    save->SetInt(id, 1);
+    {
+        // The price and the skin reach the save file together.
+        SaveSystem::Batch purchase;
+        // In 64 bits: a negative price in the data must not wrap the balance around.
+        const int64_t left = static_cast<int64_t>(money->Money.Value()) - cost;
+        money->Money.SetValue(static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max())));
+        save->SetInt(id, 1);
+    }
     eng::Log::Info("解锁皮肤");
     skins->currentEquipedSkinID.SetValue(id);
     SendEvent<EquipSkinEvent>();

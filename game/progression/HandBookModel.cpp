@@ -76,6 +76,7 @@ void HandBookModel::Save() {
     for (const auto& [id, claimed] : boxStatusDic) boxes[std::to_string(id)] = claimed;
 
     SaveSystem* save = GetSystem<SaveSystem>();
+    SaveSystem::Batch both;
     save->SetString("fishKillCountDic", kills.dump());
     save->SetString("boxStatusDic", boxes.dump());
 }

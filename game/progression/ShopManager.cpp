@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
+#include "game/core/SaveSystem.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerStats.h"
@@ -111,9 +112,13 @@ void Buy(ShopManager& shop, const std::shared_ptr<T>& item, float cost, std::sha
         shop.PromptPurchaseFailed(item.get());
         return;
     }
-    stats->RemoveFunds(WholeCoins(cost));
-    stats->*slot = item;
-    setCounter(EntryOf(counter()) + 1);
+    {
+        // The money and the level reach the save file together.
+        SaveSystem::Batch purchase;
+        stats->RemoveFunds(WholeCoins(cost));
+        stats->*slot = item;
+        setCounter(EntryOf(counter()) + 1);
+    }
     shop.PromptPurchaseSuccessful(item.get());
 }
 

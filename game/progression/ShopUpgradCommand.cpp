@@ -9,6 +9,7 @@
 #include "game/core/Events.h"
 #include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
+#include "game/core/SaveSystem.h"
 #include "game/progression/ShopManager.h"
 #include "game/progression/ShopPanelModel.h"
 
@@ -82,14 +83,19 @@ void ShopUpgradCommand::OnExecute() {
         SendEvent(ShowNotificationEvent{"金币不足"});
         return;
     }
-    // In 64 bits and kept within 0 and INT32_MAX: a negative price in the data must not wrap.
-    const int64_t left = static_cast<int64_t>(money->Money.Value()) - price;
-    money->Money.SetValue(static_cast<int>(std::clamp<int64_t>(left, 0, kMaxInt)));
-    counter->SetValue(counter->Value() + 1);
+    {
+        // The money, the level and the capacity reach the save file together.
+        SaveSystem::Batch purchase;
+        // In 64 bits and kept within 0 and INT32_MAX: a negative price in the data must not wrap.
+        const int64_t left = static_cast<int64_t>(money->Money.Value()) - price;
+        money->Money.SetValue(static_cast<int>(std::clamp<int64_t>(left, 0, kMaxInt)));
+        counter->SetValue(counter->Value() + 1);
 
-    if (tab == 0) {
-        const int64_t capacity = static_cast<int64_t>(shop->currentShipUpgradeIndex.Value()) + inventory->InitCapability;
-        inventory->capability.SetValue(static_cast<int>(std::min<int64_t>(capacity, kMaxInt)));
+        if (tab == 0) {
+            const int64_t capacity =
+                static_cast<int64_t>(shop->currentShipUpgradeIndex.Value()) + inventory->InitCapability;
+            inventory->capability.SetValue(static_cast<int>(std::min<int64_t>(capacity, kMaxInt)));
+        }
     }
 
     SendEvent<OnShopUpgradEvent>();

@@ -13,6 +13,7 @@
 #include "game/core/FishItem.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/MoneyModel.h"
+#include "game/core/SaveSystem.h"
 #include "game/core/TransformEx.h"
 #include "game/progression/FishHandBook.h"
 #include "game/progression/HandBookBox.h"
@@ -247,12 +248,16 @@ void UIHandBookPanel::Claim(eng::ui::Image* chestImage, BoxInfo box) {
     if (model->BoxStatusDic().count(box.id)) return;
     eng::Log::Info("UIHandBookPanel: 领取宝箱奖励成功");
     if (chestImage) chestImage->sprite = SpriteOf(BoxOpenImage());
-    model->SetBoxSatus(box.id);
-    auto& money = GetArchitecture()->GetModel<MoneyModel>()->Money;
-    // A purse near the top of the range fills up instead of wrapping round.
-    const int64_t sum = static_cast<int64_t>(money.Value()) + box.rewardMoney;
-    money.SetValue(static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max())));
+    {
+        // The claim and its coins reach the save file together.
+        SaveSystem::Batch claim;
+        model->SetBoxSatus(box.id);
+        auto& money = GetArchitecture()->GetModel<MoneyModel>()->Money;
+        // A purse near the top of the range fills up instead of wrapping round.
+        const int64_t sum = static_cast<int64_t>(money.Value()) + box.rewardMoney;
+        money.SetValue(static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max())));
+    }
     GetArchitecture()->SendEvent(ShowNotificationEvent{"获得" + std::to_string(box.rewardMoney) + "金币"});
 }
 

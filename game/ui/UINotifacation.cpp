@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/SaveSystem.h"
 #include "game/core/TransformEx.h"
 #include "game/ui/DialogNode.h"
 
@@ -27,6 +28,9 @@ void UINotifacation::Start() {
                 if (self) self->ShowNotification(e.content);
             })
         .UnRegisterWhenGameObjectDestroyed(gameObject());
+    // The first toast of a run that cannot keep progress says so.
+    if (auto* save = GetArchitecture()->GetSystem<SaveSystem>(); save && save->TakeCannotSaveNotice())
+        ShowNotification(SaveSystem::kCannotSaveText);
 }
 
 void UINotifacation::ShowNotification(const std::string& content) {

@@ -9,7 +9,11 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <fstream>
+#include <functional>
+#include <random>
 #include <regex>
+#include <set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -42,6 +46,22 @@ protected:
 
     TempDir dir;
 };
+
+// Reads an integer on a connection of its own: what another process would find committed.
+int CommittedInt(const std::string& db, const std::string& key) {
+    sqlite3* raw = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(raw, "SELECT ival FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(raw);
+    return value;
+}
 
 // Runs one statement on its own connection, beside the store's.
 void RawExec(const std::string& db, const std::string& sql) {
@@ -221,9 +241,11 @@ TEST_F(PlayerPrefsTest, UnusablePathFallsBackToMemory) {
     EXPECT_EQ(ReadFile(dir / "file"), "not a directory");
 }
 
-// Makes a real store with enough rows to span several pages, then closes it.
+// Makes a real store with enough rows to span several pages, then closes it. "Money" is the
+// first row written.
 void MakeStore(const std::string& path) {
     ASSERT_TRUE(Prefs::Open(path));
+    Prefs::SetInt("Money", 4321);
     for (int i = 0; i < 200; ++i) Prefs::SetString("Key" + std::to_string(i), std::string(100, 'x'));
     Prefs::Close();
 }
@@ -235,10 +257,6 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     };
     const Case cases[] = {
         {"garbage", [](const std::string& p) { WriteFile(p, std::string(5000, '\x5a') + "garbage"); }},
-        {"truncated", [](const std::string& p) {
-             MakeStore(p);
-             fs::resize_file(p, fs::file_size(p) / 2);
-         }},
         {"truncated header", [](const std::string& p) {
              MakeStore(p);
              fs::resize_file(p, 60);
@@ -326,6 +344,215 @@ TEST_F(PlayerPrefsTest, FailedWriteIsLoggedCountedAndTheStoreCarriesOn) {
     Prefs::SetInt("Money", 3);
     EXPECT_EQ(Prefs::GetInt("Money"), 3);
     EXPECT_EQ(Prefs::failedWrites(), 2);
+}
+
+TEST_F(PlayerPrefsTest, ABatchCommitsItsWritesTogetherWhenTheOutermostEnds) {
+    ASSERT_TRUE(Prefs::Open(Db()));
+    Prefs::SetInt("Money", 100);
+    {
+        Prefs::Batch purchase;
+        Prefs::SetInt("Money", 40);
+        {
+            Prefs::Batch inner;
+            Prefs::SetInt("Level", 1);
+        }
+        Prefs::Save();
+        EXPECT_EQ(Prefs::GetInt("Money"), 40) << "the batch reads its own writes";
+        EXPECT_EQ(CommittedInt(Db(), "Money"), 100) << "nothing is committed before the outermost batch ends";
+        EXPECT_EQ(CommittedInt(Db(), "Level"), -1);
+    }
+    EXPECT_EQ(CommittedInt(Db(), "Money"), 40);
+    EXPECT_EQ(CommittedInt(Db(), "Level"), 1);
+    EXPECT_EQ(Prefs::failedWrites(), 0);
+}
+
+TEST_F(PlayerPrefsTest, AFailedWriteRollsTheWholeBatchBack) {
+    ASSERT_TRUE(Prefs::Open(Db()));
+    Prefs::SetInt("Money", 100);
+    RawExec(Db(), "CREATE TRIGGER fault BEFORE INSERT ON prefs WHEN NEW.key = 'capability' "
+                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    eng::LogCapture log;
+    {
+        Prefs::Batch purchase;
+        Prefs::SetInt("Money", 0);
+        Prefs::SetInt("capability", 11);
+        Prefs::SetInt("Level", 1);  // refused: the change is already lost
+    }
+    EXPECT_EQ(Prefs::failedWrites(), 2);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "\"capability\""));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "\"Level\""));
+    EXPECT_EQ(Prefs::GetInt("Money"), 100);
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_EQ(CommittedInt(Db(), "Money"), 100);
+
+    // The next change goes through as usual.
+    RawExec(Db(), "DROP TRIGGER fault");
+    Prefs::SetInt("Money", 5);
+    EXPECT_EQ(CommittedInt(Db(), "Money"), 5);
+    EXPECT_EQ(Prefs::failedWrites(), 2);
+}
+
+// Copies the log of a store while it is open, as a kill would leave it.
+std::string LogOf(const std::string& db, int money, const TempDir& scratch) {
+    EXPECT_TRUE(Prefs::Open(db));
+    Prefs::SetInt("Money", money);
+    const std::string copy = scratch / "log.copy";
+    fs::copy_file(db + "-wal", copy, fs::copy_options::overwrite_existing);
+    Prefs::Close();
+    return ReadFile(copy);
+}
+
+TEST_F(PlayerPrefsTest, DamagedStoresKeepWhatCanBeReadAndSayWhatTheyCannot) {
+    ScopedFileModesApply asAPlayer;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& db)> make;
+        int money;                // what the player sees
+        bool movedAside;
+        bool canSave;
+        std::vector<std::string> kept;  // keys still there after the open
+        const char* logged;       // a text the log must hold
+    };
+    auto truncateBy = [](uint64_t bytes) {
+        return [bytes](const std::string& db) {
+            MakeStore(db);
+            fs::resize_file(db, fs::file_size(db) - bytes);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"truncated by 1", truncateBy(1), 4321, true, true, {"Money", "Key0"}, "rows that could be read"},
+        {"truncated by 8", truncateBy(8), 4321, true, true, {"Money", "Key0"}, "rows that could be read"},
+        {"truncated by half",
+         [](const std::string& db) {
+             MakeStore(db);
+             fs::resize_file(db, fs::file_size(db) / 2);
+         },
+         4321, true, true, {"Money", "Key0"}, "rows that could be read"},
+        {"damaged index page",
+         [](const std::string& db) {
+             MakeStore(db);
+             sqlite3* raw = nullptr;
+             sqlite3_open(db.c_str(), &raw);
+             sqlite3_stmt* stmt = nullptr;
+             sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1,
+                                &stmt, nullptr);
+             const int root = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+             sqlite3_finalize(stmt);
+             sqlite3_close(raw);
+             ASSERT_GT(root, 1);
+             std::fstream file(db, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp((root - 1) * 4096);
+             file.write(std::string(16, '\xff').data(), 16);
+         },
+         4321, true, true, {"Money", "Key0", "Key100", "Key199"}, "the 201 rows that could be read"},
+        {"random bytes",
+         [](const std::string& db) {
+             std::mt19937 rng(7);
+             std::string bytes(8192, '\0');
+             for (char& c : bytes) c = static_cast<char>(rng());
+             WriteFile(db, bytes);
+         },
+         100, true, true, {}, "not a readable database"},
+        {"other tables",
+         [](const std::string& db) { RawExec(db, "CREATE TABLE scores(name TEXT, points INTEGER);"); },
+         100, true, true, {}, "table \"scores\""},
+        {"no primary key",
+         [](const std::string& db) {
+             RawExec(db, "CREATE TABLE prefs(key TEXT, kind INTEGER, ival INTEGER, rval REAL, sval TEXT);"
+                         "INSERT INTO prefs VALUES('Money', 1, 7, NULL, NULL);"
+                         "INSERT INTO prefs VALUES('Money', 1, 8, NULL, NULL);");
+         },
+         8, true, true, {"Money"}, "no primary key"},
+        {"another store's log",
+         [](const std::string& db) {
+             TempDir other;
+             const std::string foreign = LogOf(other / "prefs.sqlite3", 999, other);
+             MakeStore(db);
+             WriteFile(db + "-wal", foreign);
+         },
+         4321, false, true, {"Money", "Key199"}, "belongs to another database"},
+        {"another program's log",
+         [](const std::string& db) {
+             TempDir other;
+             const std::string theirs = other / "theirs.db";
+             sqlite3* raw = nullptr;
+             sqlite3_open(theirs.c_str(), &raw);
+             sqlite3_exec(raw, "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1);", nullptr,
+                          nullptr, nullptr);
+             fs::copy_file(theirs + "-wal", other / "log.copy");
+             sqlite3_close(raw);
+             MakeStore(db);
+             WriteFile(db + "-wal", ReadFile(other / "log.copy"));
+         },
+         4321, false, true, {"Money", "Key199"}, "belongs to another database"},
+        {"read-only file",
+         [](const std::string& db) {
+             MakeStore(db);
+             ::chmod(db.c_str(), 0400);
+         },
+         4321, false, false, {"Money", "Key199"}, "can only be read"},
+        {"read-only folder",
+         [](const std::string& db) {
+             MakeStore(db);
+             ::chmod(fs::path(db).parent_path().c_str(), 0500);
+         },
+         4321, false, false, {"Money", "Key199"}, "can only be read"},
+        {"text in number fields",
+         [](const std::string& db) {
+             MakeStore(db);
+             ASSERT_TRUE(Prefs::Open(db));
+             Prefs::SetFloat("Volume", 0.5f);
+             Prefs::Close();
+             RawExec(db, "UPDATE prefs SET ival = 'abc' WHERE key = 'Money';"
+                         "UPDATE prefs SET rval = 'NaN' WHERE key = 'Volume';");
+         },
+         100, false, true, {"Money", "Volume"}, "\"Money\" holds no whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const std::string db = here / "prefs.sqlite3";
+        c.make(db);
+        const std::string before = ReadFile(db);
+        std::set<std::string> filesBefore;
+        for (const auto& entry : fs::directory_iterator(here.path())) filesBefore.insert(entry.path().filename());
+
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(db));
+        EXPECT_EQ(Prefs::GetInt("Money", 100), c.money);
+        EXPECT_EQ(Prefs::CanSave(), c.canSave);
+        for (const std::string& key : c.kept) EXPECT_TRUE(Prefs::HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(c.logged)) << "the log says why";
+        bool aside = false;
+        for (const auto& entry : fs::directory_iterator(here.path())) {
+            aside |= entry.path().filename().string().find(".corrupt-") != std::string::npos;
+        }
+        EXPECT_EQ(aside, c.movedAside);
+
+        if (c.canSave) {
+            Prefs::SetInt("Money", 9);
+            Prefs::Close();
+            ASSERT_TRUE(Prefs::Open(db));
+            EXPECT_EQ(Prefs::GetInt("Money"), 9) << "a write reads back after a restart";
+            EXPECT_EQ(Prefs::failedWrites(), 0);
+            EXPECT_EQ(ModeOf(db), 0600);
+        } else {
+            log.Clear();
+            Prefs::SetInt("Money", 9);
+            Prefs::SetInt("capability", 11);
+            EXPECT_EQ(Prefs::failedWrites(), 2);
+            EXPECT_EQ(log.lines().size(), 1u) << "one line for all the refused writes";
+            EXPECT_EQ(Prefs::GetInt("Money"), 4321);
+            Prefs::Close();
+            EXPECT_TRUE(ReadFile(db) == before) << "the file is left as it was";
+            std::set<std::string> filesAfter;
+            for (const auto& entry : fs::directory_iterator(here.path())) filesAfter.insert(entry.path().filename());
+            EXPECT_EQ(filesAfter, filesBefore) << "no log or index file is made beside it";
+            ::chmod(here.path().c_str(), 0700);
+            ::chmod(db.c_str(), 0600);
+        }
+        Prefs::Close();
+    }
 }
 
 }  // namespace

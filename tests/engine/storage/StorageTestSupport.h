@@ -2,7 +2,10 @@
 // Small helpers for the storage tests: a scratch directory, environment and umask overrides,
 // and whole-file reads and writes.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +66,32 @@ public:
 
 private:
     mode_t old_;
+};
+
+// Makes this thread obey file modes for the scope, as a player's account does: root drops the
+// powers to override them (capabilities are per thread, so they come back at the end).
+class ScopedFileModesApply {
+public:
+    ScopedFileModesApply() {
+        if (::geteuid() != 0) return;
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (::syscall(SYS_capget, &header_, old_) != 0) return;
+        __user_cap_data_struct lowered[2] = {old_[0], old_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        active_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+        EXPECT_TRUE(active_) << "could not drop the file-override capabilities";
+    }
+    ~ScopedFileModesApply() {
+        if (active_) ::syscall(SYS_capset, &header_, old_);
+    }
+    ScopedFileModesApply(const ScopedFileModesApply&) = delete;
+    ScopedFileModesApply& operator=(const ScopedFileModesApply&) = delete;
+
+private:
+    __user_cap_header_struct header_ {};
+    __user_cap_data_struct old_[2] {};
+    bool active_ = false;
 };
 
 inline std::string ReadFile(const std::string& path) {
