@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -214,6 +215,27 @@ TEST_F(UIHandBookPanelTest, AClaimPaysOnceAndTheChestStaysOpenAfterARestart) {
     panel = Open();
     EXPECT_EQ(Chests(*panel)[1], (Chest{"book_chest_open", "4", false, false, false}));
     EXPECT_EQ(Money(), before + 100);
+}
+
+TEST_F(UIHandBookPanelTest, AClaimWhoseCoinsCannotBeSavedLeavesTheChestClosedInTheSave) {
+    const std::string path = (TempDir() / "prefs.sqlite3").string();
+    eng::PlayerPrefs::Open(path);
+    Catch(3, 4);
+    const int before = eng::PlayerPrefs::GetInt("Money", 100);
+    const std::string claims = eng::PlayerPrefs::GetString("boxStatusDic", "none");
+    // The store refuses the coins, as a full disk would.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'Money' "
+                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto panel = Open();
+    ChestPress(*panel, 1)->OnClick();
+    sqlite3_exec(raw, "DROP TRIGGER full", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+
+    EXPECT_EQ(eng::PlayerPrefs::GetString("boxStatusDic", "none"), claims) << "the claim went with its coins";
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", 100), before);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "\"Money\""));
 }
 
 TEST_F(UIHandBookPanelTest, AClaimFillsThePurseInsteadOfWrappingRound) {

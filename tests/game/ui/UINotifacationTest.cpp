@@ -1,10 +1,13 @@
 // The toast: one rising line per notice, a new notice replacing the line on screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UIContent.h"
@@ -87,6 +90,28 @@ TEST_F(UINotifacationTest, TheLayerOutlivesSceneLoadsAndStopsListeningWhenDestro
     EXPECT_EQ(Arch()->events().ListenerCount<ShowNotificationEvent>(), 0u);
     Notify("ignored");  // nobody there: nothing breaks
     engine.Step();
+}
+
+TEST_F(UINotifacationTest, ARunThatCannotSaveSaysSoOnceOnScreen) {
+    EXPECT_EQ(Line(), nullptr) << "a store that saves says nothing";
+    eng::Destroy(toast->gameObject());
+    engine.Step();
+
+    // A store that cannot be written, as after an Open that found no usable file.
+    std::filesystem::path blocked = TempDir() / "file";
+    std::ofstream(blocked) << "not a folder";
+    EXPECT_FALSE(eng::PlayerPrefs::Open((blocked / "prefs.sqlite3").string()));
+    toast = UIContent::BuildNotificationLayer();
+    engine.Step();
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_EQ(TextOf(Line()), "无法保存进度");
+
+    // A layer built again later in the run stays quiet.
+    eng::Destroy(toast->gameObject());
+    engine.Step(3.0f);
+    toast = UIContent::BuildNotificationLayer();
+    engine.Step();
+    EXPECT_EQ(Line(), nullptr);
 }
 
 }  // namespace
