@@ -236,14 +236,14 @@ OpenResult Prepare(Store& s, bool onDisk, std::string& error) {
     }
     rc = QueryText(s.db, "PRAGMA application_id", answer);
     if (rc != SQLITE_OK) return failed(rc);
-    const uint32_t appId = static_cast<uint32_t>(std::stoll(answer.empty() ? "0" : answer));
+    const uint32_t appId = static_cast<uint32_t>(std::strtoll(answer.c_str(), nullptr, 10));
     if (appId != 0 && appId != kApplicationId) {
         error = "the database belongs to another program (application id " + answer + ")";
         return OpenResult::Damaged;
     }
     rc = QueryText(s.db, "PRAGMA user_version", answer);
     if (rc != SQLITE_OK) return failed(rc);
-    uint32_t storeId = static_cast<uint32_t>(std::stoll(answer.empty() ? "0" : answer));
+    uint32_t storeId = static_cast<uint32_t>(std::strtoll(answer.c_str(), nullptr, 10));
 
     if (s.readOnly) {
         if (schema == Schema::Ours) {
@@ -505,7 +505,7 @@ std::vector<SavedRow> Salvage(sqlite3* db, int& lost) {
 
     std::string answer;
     if (QueryText(db, "SELECT count(*) FROM prefs INDEXED BY sqlite_autoindex_prefs_1", answer) == SQLITE_OK) {
-        const long long known = std::stoll(answer.empty() ? "0" : answer);
+        const long long known = std::strtoll(answer.c_str(), nullptr, 10);
         lost = known > static_cast<long long>(rows.size()) ? static_cast<int>(known - static_cast<long long>(rows.size())) : 0;
     }
     return rows;
@@ -612,12 +612,13 @@ bool PlayerPrefs::Open(const std::string& path) {
                                aside);
                 }
             }
-            // A log replays what the main file lacks; without one the file must hold every page.
-            if (header.Truncated() && log != PrefsFiles::LogState::Plausible) {
+            // A log replays what the main file lacks, and a rollback journal left by a kill puts
+            // back what it held; without either the file must hold every page.
+            struct stat journal;
+            const bool hotJournal = ::stat((path + "-journal").c_str(), &journal) == 0 && journal.st_size > 0;
+            if (header.Truncated() && log != PrefsFiles::LogState::Plausible && !hotJournal) {
                 error = "the file is shorter than the pages it holds";
                 result = OpenResult::Damaged;
-            } else if (readOnly && !header.exists) {
-                error = "the folder is read-only";
             } else {
                 result = OpenAt(path, readOnly, ignoreLog, error);
                 // A connection that SQLite could only open for reading is treated as such.

@@ -550,6 +550,8 @@ TEST_F(PlayerPrefsTest, DamagedStoresKeepWhatCanBeReadAndSayWhatTheyCannot) {
             EXPECT_EQ(filesAfter, filesBefore) << "no log or index file is made beside it";
             ::chmod(here.path().c_str(), 0700);
             ::chmod(db.c_str(), 0600);
+            ASSERT_TRUE(Prefs::Open(db));
+            EXPECT_TRUE(Prefs::CanSave()) << "made writable again, it saves again";
         }
         Prefs::Close();
     }
