@@ -11,14 +11,14 @@
 #include "engine/ui/Text.h"
 #include "game/content/UIContent.h"
 #include "game/content/WidgetLayout.h"
+#include "game/progression/SkinUnit.h"
+#include "game/progression/UIHandBookPanel.h"
+#include "game/progression/UISkinPanel.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/CardGridLayout.h"
 #include "game/ui/ClickAndPressButton.h"
-#include "game/ui/UIHandBookPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/SkinUnit.h"
 #include "game/ui/UIRarity.h"
-#include "game/ui/UISkinPanel.h"
 
 namespace BookPanelsContent {
 

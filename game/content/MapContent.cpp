@@ -22,10 +22,10 @@
 #include "game/fishing/ObjectSpawner.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIMapPanel.h"
 #include "game/world/CircularTransitionController.h"
 #include "game/world/Map.h"
 #include "game/world/MapManager.h"
+#include "game/world/UIMapPanel.h"
 
 namespace MapContent {
 

@@ -25,6 +25,9 @@
 #include "game/core/FishItem.h"
 #include "game/core/Knife.h"
 #include "game/scaling/BalanusScaleHealth.h"
+#include "game/scaling/ConfirmDoneUI.h"
+#include "game/scaling/DisplayStats.h"
+#include "game/scaling/DoneScalingButton.h"
 #include "game/scaling/FishScaleGenerator.h"
 #include "game/scaling/KnifeManager.h"
 #include "game/scaling/KnifeMovement.h"
@@ -34,11 +37,8 @@
 #include "game/scaling/ScaleContoller.h"
 #include "game/scaling/ScaleHealth.h"
 #include "game/scaling/ScalingSceneManager.h"
+#include "game/scaling/UIScalingFish.h"
 #include "game/ui/ClickAndPressButton.h"
-#include "game/ui/ConfirmDoneUI.h"
-#include "game/ui/DisplayStats.h"
-#include "game/ui/DoneScalingButton.h"
-#include "game/ui/UIScalingFish.h"
 
 using namespace ScalingContent;
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/UIContent.h"
 #include "game/content/WidgetLayout.h"
-#include "game/ui/ShopMenu.h"
+#include "game/progression/ShopMenu.h"
 #include "game/ui/UIInGameButton.h"
 
 namespace ShopMenuContent {

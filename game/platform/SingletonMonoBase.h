@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/ui/TypeNames.h"
+#include "game/core/TypeNames.h"
 
 namespace AD::Runtime::Tools::Tools {
 

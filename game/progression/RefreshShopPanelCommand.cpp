@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/progression/ShopManager.h"
 #include "game/progression/ShopPanelModel.h"
-#include "game/ui/UIShopPanel.h"
+#include "game/progression/UIShopPanel.h"
 #include "game/ui/UIProgress.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/core/TypeNames.h"
 #include "game/ui/CSCodeBindPool.h"
 #include "game/ui/ICSCodeBind.h"
-#include "game/ui/TypeNames.h"
 
 namespace CodeBind {
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/TypeNames.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/ICSCodeBind.h"
-#include "game/ui/TypeNames.h"
 
 namespace CodeBind {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/ui/TypeNames.h"
+#include "game/core/TypeNames.h"
 #include "game/ui/UIManager.h"
 
 namespace Ostrelle::UI {

@@ -9,13 +9,13 @@
 #include "game/core/PlayerStats.h"
 #include "game/fishing/UISpool.h"
 #include "game/platform/ADManager.h"
-#include "game/ui/UIHandBookPanel.h"
+#include "game/progression/ShopMenu.h"
+#include "game/progression/UIHandBookPanel.h"
+#include "game/progression/UIShopPanel.h"
+#include "game/progression/UISkinPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIMapPanel.h"
-#include "game/ui/ShopMenu.h"
-#include "game/ui/UIShopPanel.h"
-#include "game/ui/UISkinPanel.h"
 #include "game/world/MainMenu.h"
+#include "game/world/UIMapPanel.h"
 
 namespace {
 constexpr eng::Color kFullColor{1, 0, 0, 1};

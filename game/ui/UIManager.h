@@ -18,7 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/ui/TypeNames.h"
+#include "game/core/TypeNames.h"
 #include "game/ui/UIBase.h"
 
 namespace Ostrelle::UI {

@@ -20,7 +20,7 @@
 #include "game/core/StateTestFixture.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/progression/ShopManager.h"
-#include "game/ui/ShopMenu.h"
+#include "game/progression/ShopMenu.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MainMenu.h"

@@ -32,7 +32,7 @@
 #include "game/scaling/ScaleContoller.h"
 #include "game/scaling/ScaleHealth.h"
 #include "game/scaling/ScalingSceneManager.h"
-#include "game/ui/UIScalingFish.h"
+#include "game/scaling/UIScalingFish.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"

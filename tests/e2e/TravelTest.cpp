@@ -26,12 +26,12 @@
 #include "game/core/StateTestFixture.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIMapPanel.h"
 #include "game/world/CameraManager.h"
 #include "game/world/CircularTransitionController.h"
 #include "game/world/MainMenu.h"
 #include "game/world/MapModel.h"
 #include "game/world/MapSO.h"
+#include "game/world/UIMapPanel.h"
 #include "support/BootToHub.h"
 
 namespace {

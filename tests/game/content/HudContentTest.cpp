@@ -6,10 +6,10 @@
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
 #include "game/core/StateTestFixture.h"
+#include "game/progression/UIShopPanel.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIShopPanel.h"
 
 namespace {
 

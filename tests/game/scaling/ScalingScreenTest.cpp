@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/content/ScalingContent.h"
 #include "game/core/GameArchitecture.h"
+#include "game/scaling/ConfirmDoneUI.h"
 #include "game/scaling/ScalingFixture.h"
-#include "game/ui/ConfirmDoneUI.h"
-#include "game/ui/UIScalingFish.h"
+#include "game/scaling/UIScalingFish.h"
 
 namespace {
 

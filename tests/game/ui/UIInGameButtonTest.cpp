@@ -15,11 +15,11 @@
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerInventory.h"
 #include "game/core/StateTestFixture.h"
-#include "game/ui/UIHandBookPanel.h"
+#include "game/progression/UIHandBookPanel.h"
+#include "game/progression/UIShopPanel.h"
+#include "game/progression/UISkinPanel.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UIShopPanel.h"
-#include "game/ui/UISkinPanel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/ShopMenu.h"
+#include "game/progression/ShopMenu.h"
 
 #include <memory>
 #include <string>

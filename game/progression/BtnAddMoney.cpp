@@ -1,4 +1,4 @@
-#include "game/ui/BtnAddMoney.h"
+#include "game/progression/BtnAddMoney.h"
 
 #include <algorithm>
 #include <cstdint>

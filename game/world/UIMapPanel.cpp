@@ -1,4 +1,4 @@
-#include "game/ui/UIMapPanel.h"
+#include "game/world/UIMapPanel.h"
 
 #include <string>
 

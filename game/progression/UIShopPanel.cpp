@@ -1,4 +1,4 @@
-#include "game/ui/UIShopPanel.h"
+#include "game/progression/UIShopPanel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/ui/UISkinPanel.h"
+#include "game/progression/UISkinPanel.h"
 
 #include <string>
 
@@ -11,9 +11,9 @@
 #include "game/core/TransformEx.h"
 #include "game/progression/BuySkinCommand.h"
 #include "game/progression/SkinPanelModel.h"
+#include "game/progression/SkinUnit.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/CodeBindExtension.h"
-#include "game/ui/SkinUnit.h"
 #include "game/ui/UIManager.h"
 
 namespace {

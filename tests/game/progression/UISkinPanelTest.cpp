@@ -16,9 +16,9 @@
 #include "game/core/StateTestFixture.h"
 #include "game/progression/SkinPanelModel.h"
 #include "game/progression/SkinSO.h"
-#include "game/ui/SkinUnit.h"
+#include "game/progression/SkinUnit.h"
+#include "game/progression/UISkinPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UISkinPanel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/ConfirmDoneUI.h"
+#include "game/scaling/ConfirmDoneUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

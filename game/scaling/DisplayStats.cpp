@@ -1,4 +1,4 @@
-#include "game/ui/DisplayStats.h"
+#include "game/scaling/DisplayStats.h"
 
 #include <string>
 

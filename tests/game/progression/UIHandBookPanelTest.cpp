@@ -19,8 +19,8 @@
 #include "game/progression/FishHandBook.h"
 #include "game/progression/HandBookBox.h"
 #include "game/progression/HandBookModel.h"
+#include "game/progression/UIHandBookPanel.h"
 #include "game/ui/ClickAndPressButton.h"
-#include "game/ui/UIHandBookPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIRarity.h"
 

@@ -12,11 +12,11 @@
 #include "game/content/HudContent.h"
 #include "game/content/UIContent.h"
 #include "game/core/PlayerStats.h"
+#include "game/progression/BtnAddMoney.h"
 #include "game/progression/ShopFixture.h"
-#include "game/ui/BtnAddMoney.h"
+#include "game/progression/UIShopPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIProgress.h"
-#include "game/ui/UIShopPanel.h"
 
 namespace {
 

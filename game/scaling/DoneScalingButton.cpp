@@ -1,9 +1,9 @@
-#include "game/ui/DoneScalingButton.h"
+#include "game/scaling/DoneScalingButton.h"
 
 #include "engine/core/Log.h"
 #include "game/core/PlayerInventory.h"
+#include "game/scaling/ConfirmDoneUI.h"
 #include "game/scaling/ScalingSceneManager.h"
-#include "game/ui/ConfirmDoneUI.h"
 
 void DoneScalingButton::Start() {
     sceneManager = eng::FindObjectOfType<ScalingSceneManager>();

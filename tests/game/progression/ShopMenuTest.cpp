@@ -16,7 +16,7 @@
 #include "game/core/PlayerStats.h"
 #include "game/core/StateTestFixture.h"
 #include "game/progression/ShopManager.h"
-#include "game/ui/ShopMenu.h"
+#include "game/progression/ShopMenu.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIScalingFish.h"
+#include "game/scaling/UIScalingFish.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/ui/TypeNames.h"
+#include "game/core/TypeNames.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIHandBookPanel.h"
+#include "game/progression/UIHandBookPanel.h"
 
 #include <algorithm>
 #include <chrono>
