@@ -27,38 +27,14 @@ namespace {
 using eng::Vec2;
 using eng::ui::RectTransform;
 
-constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
-constexpr eng::Color kWhite{1, 1, 1, 1};
+using namespace WidgetLayout;
 
 // The panels sit on the panel root, which spans the 540 x 960 frame the UI root scales from.
-
-using WidgetLayout::Rect;
-using WidgetLayout::Stretch;
-using WidgetLayout::PictureButton;
-
-eng::ui::Image* AddImage(RectTransform* rect, const std::string& sprite, bool raycast = false) {
-    eng::ui::Image* image = WidgetLayout::Picture(rect, sprite);
-    image->raycastTarget = raycast;
-    return image;
-}
-
-eng::ui::Text* AddText(RectTransform* rect, const std::string& text, int fontSize, eng::Color color = kDark,
-                       eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-    return WidgetLayout::Label(rect, text, fontSize, alignment, color);
-}
-
-
-// The panel root's backdrop takes the taps beside the window and closes the panel.
-eng::ui::Button* MaskButton(eng::GameObject* root) {
-    eng::Transform* mask = root->transform()->Find("UIMask");
-    auto* button = mask->gameObject()->AddComponent<eng::ui::Button>();
-    button->transition = eng::ui::Transition::None;
-    return button;
-}
+constexpr eng::Vec2 kWindowSize{500, 820};
 
 // A picture whose sprite is only a look the panel copies; parked with the templates.
 eng::ui::Image* Look(const char* name, eng::Transform* parent, const std::string& sprite) {
-    return AddImage(Rect(name, parent, {0.5f, 0.5f}, {0, 0}, {40, 40}), sprite);
+    return Decoration(Rect(name, parent, {0.5f, 0.5f}, {0, 0}, {40, 40}), sprite);
 }
 
 // ---- Fish handbook ----
@@ -68,10 +44,10 @@ constexpr const char* kStarLocked = "book_star_locked";
 
 eng::GameObject* BuildChestTemplate(eng::Transform* parent) {
     RectTransform* chest = Rect(kChestTemplate, parent, {0.5f, 0.5f}, {0, 0}, {84, 84});
-    AddImage(chest, "book_chest", true);
+    Picture(chest, "book_chest");
     chest->gameObject()->AddComponent<ClickAndPressButton>();
     chest->gameObject()->AddComponent<eng::ui::Button>();
-    AddText(Rect("NeedFishCount", chest, {0.5f, 0}, {0, -14}, {90, 26}), "0", 20);
+    Label(Rect("NeedFishCount", chest, {0.5f, 0}, {0, -14}, {90, 26}), "0", 20);
     chest->gameObject()->SetActive(false);  // each chest is switched on when it is made
     return chest->gameObject();
 }
@@ -79,13 +55,13 @@ eng::GameObject* BuildChestTemplate(eng::Transform* parent) {
 // A card is used as the template has it: active, parked under the inactive holder.
 eng::GameObject* BuildFishCardTemplate(eng::Transform* parent) {
     RectTransform* card = Rect(kFishCardTemplate, parent, {0.5f, 0.5f}, {0, 0}, {140, 210});
-    AddImage(card, "book_card", true);
+    Picture(card, "book_card");
     card->gameObject()->AddComponent<eng::ui::Button>();
-    eng::ui::Image* display = AddImage(Rect("MiniDisPlay", card, {0.5f, 0.5f}, {0, 22}, {124, 120}), "");
+    eng::ui::Image* display = Decoration(Rect("MiniDisPlay", card, {0.5f, 0.5f}, {0, 22}, {124, 120}), "");
     display->preserveAspect = true;
     RectTransform* locked = Rect("Locked", card, {0.5f, 0.5f}, {0, 22}, {124, 120});
-    AddImage(Rect("Lock", locked, {0.5f, 0.5f}, {0, 14}, {64, 64}), "book_lock");
-    AddText(Rect("Unknown", locked, {0.5f, 0.5f}, {0, -42}, {120, 30}), "???", 24);
+    Decoration(Rect("Lock", locked, {0.5f, 0.5f}, {0, 14}, {64, 64}), "book_lock");
+    Label(Rect("Unknown", locked, {0.5f, 0.5f}, {0, -42}, {120, 30}), "???", 24);
     UIRarity* stars = UIContent::BuildRarityRow(card, "Rarity", kStar, kStarLocked);
     auto* row = static_cast<RectTransform*>(stars->transform());
     row->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -95,36 +71,26 @@ eng::GameObject* BuildFishCardTemplate(eng::Transform* parent) {
 }
 
 void BuildHandBookPanel(eng::GameObject* root) {
-    UIContent::BuildPanelRoot(root);
-    auto* bind = root->GetComponent<CodeBind::CSCodeBindMono>();
-    eng::ui::Button* maskButton = MaskButton(root);
-    eng::Transform* panel = root->transform()->Find("Panel");
-
-    RectTransform* window = Rect("Window", panel, {0.5f, 0.5f}, {0, 0}, {500, 820});
-    AddImage(window, "shop_panel_bg", true);
-    AddText(Rect("Title", window, {0.5f, 1}, {0, -42}, {300, 44}), "鱼类图鉴", 32);
-    eng::ui::Button* close = PictureButton("CloseButton", window, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
+    const UIContent::PanelWindow skeleton = UIContent::BuildTitledPanelWindow(root, kWindowSize, "鱼类图鉴");
+    eng::Transform* panel = skeleton.panel;
+    RectTransform* window = skeleton.window;
+    eng::ui::Button* close = skeleton.closeButton;
 
     // The chests spread evenly along their row.
     RectTransform* boxGroup = Rect("BoxGroup", window, {0.5f, 1}, {0, -130}, {440, 90});
-    auto* boxLayout = boxGroup->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
-    boxLayout->childAlignment = eng::TextAnchor::MiddleCenter;
-    boxLayout->childControlWidth = false;
-    boxLayout->childControlHeight = false;
-    boxLayout->childForceExpandWidth = true;
-    boxLayout->childForceExpandHeight = false;
+    WidgetLayout::Row(boxGroup, 0, eng::TextAnchor::MiddleCenter)->childForceExpandWidth = true;
 
     RectTransform* bar = Rect("ProgressBar", window, {0.5f, 1}, {0, -212}, {400, 24});
-    AddImage(bar, "book_bar_bg");
-    eng::ui::Image* progress = AddImage(Stretch("ProgressImage", bar), "book_bar_fill");
+    Decoration(bar, "book_bar_bg");
+    eng::ui::Image* progress = Decoration(Stretch("ProgressImage", bar), "book_bar_fill");
     progress->type = eng::ui::ImageType::Filled;
     progress->fillMethod = eng::ui::FillMethod::Horizontal;
     progress->SetFillAmount(0);
 
     RectTransform* count = Rect("FishCount", window, {0.5f, 1}, {0, -252}, {240, 40});
-    AddText(Rect("Label", count, {0, 0.5f}, {60, 0}, {120, 36}), "捕获数量", 22);
+    Label(Rect("Label", count, {0, 0.5f}, {60, 0}, {120, 36}), "捕获数量", 22);
     eng::ui::Text* countText =
-        AddText(Rect("FishCountText", count, {1, 0.5f}, {-50, 0}, {100, 36}), "0", 26, kDark, eng::TextAnchor::MiddleLeft);
+        Label(Rect("FishCountText", count, {1, 0.5f}, {-50, 0}, {100, 36}), "0", 26, eng::TextAnchor::MiddleLeft);
 
     RectTransform* content = Rect("FishContent", window, {0.5f, 1}, {0, -290}, {450, 445}, {0.5f, 1});
     auto* grid = content->gameObject()->AddComponent<CardGridLayout>();
@@ -134,29 +100,29 @@ void BuildHandBookPanel(eng::GameObject* root) {
 
     // The reward box, shown above a held chest.
     RectTransform* reward = Rect("RewardInfo", window, {0.5f, 0.5f}, {0, 0}, {150, 70});
-    AddImage(reward, "book_bubble");
-    AddImage(Rect("Coin", reward, {0, 0.5f}, {32, 5}, {34, 34}), "coin");
+    Decoration(reward, "book_bubble");
+    Decoration(Rect("Coin", reward, {0, 0.5f}, {32, 5}, {34, 34}), "coin");
     eng::ui::Text* rewardText =
-        AddText(Rect("RewardNumText", reward, {0, 0.5f}, {95, 5}, {90, 40}), "0", 26, kDark, eng::TextAnchor::MiddleLeft);
+        Label(Rect("RewardNumText", reward, {0, 0.5f}, {95, 5}, {90, 40}), "0", 26, eng::TextAnchor::MiddleLeft);
     reward->gameObject()->SetActive(false);
 
     // The detail view of one kind of fish, over the window.
     RectTransform* detail = Stretch("PanelDetail", panel);
     RectTransform* detailMask = Stretch("D_Mask", detail);
-    eng::ui::Image* dim = AddImage(detailMask, "white", true);
+    eng::ui::Image* dim = Picture(detailMask, "white");
     dim->color = {0, 0, 0, 0.5f};
     auto* detailMaskButton = detailMask->gameObject()->AddComponent<eng::ui::Button>();
     detailMaskButton->transition = eng::ui::Transition::None;
     RectTransform* detailWindow = Rect("D_Window", detail, {0.5f, 0.5f}, {0, 0}, {420, 560});
-    AddImage(detailWindow, "shop_panel_bg", true);
-    eng::ui::Image* detailImage = AddImage(Rect("D_DisPlayImage", detailWindow, {0.5f, 1}, {0, -150}, {300, 200}), "");
+    Picture(detailWindow, "shop_panel_bg");
+    eng::ui::Image* detailImage = Decoration(Rect("D_DisPlayImage", detailWindow, {0.5f, 1}, {0, -150}, {300, 200}), "");
     detailImage->preserveAspect = true;
-    eng::ui::Text* detailName = AddText(Rect("D_FishNameText", detailWindow, {0.5f, 1}, {0, -282}, {380, 44}), "", 30);
+    eng::ui::Text* detailName = Label(Rect("D_FishNameText", detailWindow, {0.5f, 1}, {0, -282}, {380, 44}), "", 30);
     UIRarity* detailStars = UIContent::BuildRarityRow(detailWindow, "D_Rarity", kStar, kStarLocked);
     auto* starsRect = static_cast<RectTransform*>(detailStars->transform());
     starsRect->SetAnchors({0.5f, 1}, {0.5f, 1});
     starsRect->SetAnchoredPosition({0, -330});
-    eng::ui::Text* detailDesc = AddText(Rect("D_DescText", detailWindow, {0.5f, 1}, {0, -430}, {370, 140}), "", 22);
+    eng::ui::Text* detailDesc = Label(Rect("D_DescText", detailWindow, {0.5f, 1}, {0, -430}, {370, 140}), "", 22);
     eng::ui::Button* detailClose =
         PictureButton("D_CloseButton", detailWindow, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
     detail->gameObject()->SetActive(false);
@@ -172,11 +138,10 @@ void BuildHandBookPanel(eng::GameObject* root) {
     eng::GameObject* chestTemplate = BuildChestTemplate(parked);
     parked->gameObject()->SetActive(false);
 
-    bind->m_BindComponents = {boxNormal,    boxOpen,       boxLocked,         starNormal,     starLocked,
-                              maskButton,   countText,     progress,          boxGroup,       content,
-                              close,        reward->gameObject(), rewardText, detail->gameObject(),
-                              detailMaskButton, detailImage, detailClose,     detailDesc,     detailName,
-                              detailStars,  cardTemplate,  chestTemplate};
+    skeleton.bind->m_BindComponents = {boxNormal, boxOpen, boxLocked, starNormal, starLocked, skeleton.maskButton,
+                                       countText, progress, boxGroup, content, close, reward->gameObject(), rewardText,
+                                       detail->gameObject(), detailMaskButton, detailImage, detailClose, detailDesc,
+                                       detailName, detailStars, cardTemplate, chestTemplate};
 }
 
 // ---- Skins ----
@@ -184,52 +149,41 @@ void BuildHandBookPanel(eng::GameObject* root) {
 // A row is used switched on; the template is parked with its frame hidden and its lock shown.
 eng::GameObject* BuildSkinUnitTemplate(eng::Transform* parent) {
     RectTransform* row = Rect(kSkinUnitTemplate, parent, {0.5f, 0.5f}, {0, 0}, {110, 150});
-    AddImage(row, "skin_row_bg", true);
+    Picture(row, "skin_row_bg");
     auto* unit = row->gameObject()->AddComponent<SkinUnit>();
     unit->Button = row->gameObject()->AddComponent<eng::ui::Button>();
-    unit->Image = AddImage(Rect("Image", row, {0.5f, 0.5f}, {0, 22}, {84, 96}), "");
+    unit->Image = Decoration(Rect("Image", row, {0.5f, 0.5f}, {0, 22}, {84, 96}), "");
     unit->Image->preserveAspect = true;
-    unit->Name = AddText(Rect("Name", row, {0.5f, 0}, {0, 34}, {106, 24}), "", 18);
-    unit->Cost = AddText(Rect("Cost", row, {0.5f, 0}, {0, 13}, {106, 20}), "0", 15);
-    unit->LockImage = AddImage(Rect("Lock", row, {1, 1}, {-20, -20}, {34, 34}), "book_lock");
-    unit->BorderImage = AddImage(Stretch("Border", row), "skin_row_border");
+    unit->Name = Label(Rect("Name", row, {0.5f, 0}, {0, 34}, {106, 24}), "", 18);
+    unit->Cost = Label(Rect("Cost", row, {0.5f, 0}, {0, 13}, {106, 20}), "0", 15);
+    unit->LockImage = Decoration(Rect("Lock", row, {1, 1}, {-20, -20}, {34, 34}), "book_lock");
+    unit->BorderImage = Decoration(Stretch("Border", row), "skin_row_border");
     unit->BorderImage->gameObject()->SetActive(false);
     row->gameObject()->SetActive(false);
     return row->gameObject();
 }
 
 void BuildSkinPanel(eng::GameObject* root) {
-    UIContent::BuildPanelRoot(root);
-    auto* bind = root->GetComponent<CodeBind::CSCodeBindMono>();
-    eng::ui::Button* maskButton = MaskButton(root);
-    eng::Transform* panel = root->transform()->Find("Panel");
-
-    RectTransform* window = Rect("Window", panel, {0.5f, 0.5f}, {0, 0}, {500, 820});
-    AddImage(window, "shop_panel_bg", true);
-    AddText(Rect("Title", window, {0.5f, 1}, {0, -42}, {300, 44}), "皮肤", 32);
-    eng::ui::Button* close = PictureButton("CloseButton", window, "shop_btn_close", {1, 1}, {-12, -12}, {56, 56});
+    const UIContent::PanelWindow skeleton = UIContent::BuildTitledPanelWindow(root, kWindowSize, "皮肤");
+    eng::Transform* panel = skeleton.panel;
+    RectTransform* window = skeleton.window;
+    eng::ui::Button* close = skeleton.closeButton;
 
     RectTransform* moneyBox = Rect("Money", window, {0, 1}, {110, -100}, {180, 45});
-    AddImage(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin");
+    Decoration(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin");
     eng::ui::Text* money =
-        AddText(Rect("MoneyText", moneyBox, {0, 0.5f}, {112, 0}, {130, 40}), "0", 24, kDark, eng::TextAnchor::MiddleLeft);
+        Label(Rect("MoneyText", moneyBox, {0, 0.5f}, {112, 0}, {130, 40}), "0", 24, eng::TextAnchor::MiddleLeft);
 
-    AddImage(Rect("PreviewFrame", window, {0.5f, 1}, {0, -290}, {300, 300}), "skin_preview_frame");
-    eng::ui::Image* preview = AddImage(Rect("SkinDisplayImage", window, {0.5f, 1}, {0, -290}, {230, 270}), "");
+    Decoration(Rect("PreviewFrame", window, {0.5f, 1}, {0, -290}, {300, 300}), "skin_preview_frame");
+    eng::ui::Image* preview = Decoration(Rect("SkinDisplayImage", window, {0.5f, 1}, {0, -290}, {230, 270}), "");
     preview->preserveAspect = true;
 
     RectTransform* content = Rect("Content", window, {0.5f, 1}, {0, -540}, {480, 160});
-    auto* layout = content->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
-    layout->spacing = 6;
-    layout->childAlignment = eng::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    eng::ui::HorizontalLayoutGroup* layout = WidgetLayout::Row(content, 6, eng::TextAnchor::MiddleCenter);
 
     RectTransform* costNode = Rect("CostNode", window, {0.5f, 0}, {0, 165}, {240, 56});
-    AddImage(costNode, "skin_cost_box");
-    eng::ui::Text* cost = AddText(Rect("CostText", costNode, {0.5f, 0.5f}, {0, 0}, {220, 44}), "", 24);
+    Decoration(costNode, "skin_cost_box");
+    eng::ui::Text* cost = Label(Rect("CostText", costNode, {0.5f, 0.5f}, {0, 0}, {220, 44}), "", 24);
     costNode->gameObject()->SetActive(false);
 
     eng::ui::Button* buy = PictureButton("BuyButton", window, "skin_btn_buy", {0.5f, 0}, {0, 80}, {200, 66});
@@ -246,9 +200,9 @@ void BuildSkinPanel(eng::GameObject* root) {
         slots[i] = Rect(("Slot" + std::to_string(i)).c_str(), parked, {0.5f, 0.5f}, {0, 0}, {10, 10})->gameObject();
     parked->gameObject()->SetActive(false);
 
-    bind->m_BindComponents = {buyFace, equipFace, maskButton, close,       content,  layout,   money,
-                              costNode->gameObject(), cost, preview,   buy,      buyImage, rowTemplate,
-                              slots[0], slots[1],  slots[2],   slots[3]};
+    skeleton.bind->m_BindComponents = {buyFace, equipFace, skeleton.maskButton, close, content, layout, money,
+                                       costNode->gameObject(), cost, preview, buy, buyImage, rowTemplate, slots[0],
+                                       slots[1], slots[2], slots[3]};
 }
 
 }  // namespace

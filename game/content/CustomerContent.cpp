@@ -18,6 +18,8 @@
 #include "game/animation/AnimationState.h"
 #include "game/animation/AnimationStateBlock.h"
 #include "game/animation/EntityAnimationHandler.h"
+#include "game/content/SceneBuilders.h"
+#include "game/content/WidgetLayout.h"
 #include "game/scaling/BagOfMoneyManager.h"
 #include "game/scaling/Customer.h"
 #include "game/scaling/CustomerAnimationStateMaster.h"
@@ -59,28 +61,12 @@ constexpr float kMeatScales[] = {0.8f, 1.15f, 1.6f};
 constexpr float kBagScales[] = {0.7f, 1.0f, 1.4f};
 
 using HeldWakes = eng::WakeSuspension;
+using SceneBuilders::ClipOf;
+using SceneBuilders::OneBlockState;
+using WidgetLayout::Decoration;
+using WidgetLayout::Span;
+using WidgetLayout::Stretch;
 
-eng::SpriteRenderer* AddSprite(eng::GameObject* go, const char* sprite, int order) {
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-// A widget filling the anchors' span of its parent.
-eng::ui::RectTransform* Stretched(const char* name, eng::Transform* parent, eng::Vec2 anchorMin, eng::Vec2 anchorMax) {
-    eng::ui::RectTransform* rt = eng::ui::RectTransform::Create(name, parent);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
-
-eng::ui::Image* FlatImage(eng::ui::RectTransform* rt, eng::Color color) {
-    auto* image = rt->gameObject()->AddComponent<eng::ui::Image>();
-    image->color = color;
-    image->raycastTarget = false;  // taps go through to the world
-    return image;
-}
 
 // Name and remaining hunger over a bar; the queue writes both every frame.
 void BuildHungerDisplay(eng::GameObject* customer) {
@@ -92,46 +78,21 @@ void BuildHungerDisplay(eng::GameObject* customer) {
     canvas->renderMode = eng::ui::RenderMode::WorldSpace;
     canvas->sortingOrder = kCanvasOrder;
 
-    FlatImage(Stretched("Backdrop", root, {0, 0}, {1, 1}), {0, 0, 0, 0.45f});
+    Decoration(Stretch("Backdrop", root), "", {0, 0, 0, 0.45f});  // flat colours that let taps through to the world
 
-    auto* text = Stretched("Name", root, {0, 0.45f}, {1, 1})->gameObject()->AddComponent<eng::ui::Text>();
+    auto* text = Span("Name", root, {0, 0.45f}, {1, 1})->gameObject()->AddComponent<eng::ui::Text>();
     text->color = eng::Color::white();
     text->fontSize = kHungerFontSize;
     text->alignment = eng::TextAnchor::MiddleCenter;
     text->wrap = false;
     text->raycastTarget = false;
 
-    eng::ui::RectTransform* bar = Stretched("Bar", root, {0.06f, 0.12f}, {0.94f, 0.4f});
-    FlatImage(Stretched("Background", bar, {0, 0}, {1, 1}), eng::Color::FromHex("#641E16"));
-    eng::ui::RectTransform* fill = Stretched("Fill", bar, {0, 0}, {1, 1});
-    FlatImage(fill, eng::Color::FromHex("#F5B041"));
+    eng::ui::RectTransform* bar = Span("Bar", root, {0.06f, 0.12f}, {0.94f, 0.4f});
+    Decoration(Stretch("Background", bar), "", eng::Color::FromHex("#641E16"));
+    eng::ui::RectTransform* fill = Stretch("Fill", bar);
+    Decoration(fill, "", eng::Color::FromHex("#F5B041"));
     auto* slider = bar->gameObject()->AddComponent<eng::ui::Slider>();
     slider->fillRect = fill;
-}
-
-std::shared_ptr<const eng::AnimationClip> ClipOf(const std::shared_ptr<eng::AnimatorController>& controller,
-                                                  const char* clipName) {
-    if (controller)
-        if (auto clip = controller->FindClip(clipName)) return clip;
-    // The block only needs the name: the handler reports what its animator lacks.
-    return std::make_shared<eng::AnimationClip>(clipName);
-}
-
-// A state of one block that plays `clip`; with `whileCondition` it runs for as long as that
-// condition holds, however long the clip.
-std::shared_ptr<AnimationState> OneBlockState(const char* name, const char* condition,
-                                              std::shared_ptr<const eng::AnimationClip> clip, bool whileCondition) {
-    auto block = std::make_shared<AnimationStateBlock>();
-    block->animation = std::move(clip);
-    if (whileCondition) {
-        block->playTillInterrupt = true;
-        block->interruptCondition = ConditionNameValuePair(condition, false);
-    }
-    auto state = std::make_shared<AnimationState>();
-    state->name = name;
-    state->playCondition = ConditionNameValuePair(condition);
-    state->blockExecutionOrder = {std::move(block)};
-    return state;
 }
 
 // Root: the walking and eating. "Body": the picture, animated by the customer's master.
@@ -140,7 +101,7 @@ void BuildCustomer(eng::GameObject* root, const CustomerLook& look) {
     root->AddComponent<CustomerMovement>();
 
     eng::GameObject* body = eng::GameObject::Create(kBodyName, root->transform());
-    AddSprite(body, look.sprite, kCustomerOrder);
+    SceneBuilders::Sprite(body, look.sprite, kCustomerOrder);
     std::shared_ptr<eng::AnimatorController> controller = eng::AnimatorController::Load(kCustomerController);
     body->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
     body->AddComponent<EntityAnimationHandler>();
@@ -148,10 +109,10 @@ void BuildCustomer(eng::GameObject* root, const CustomerLook& look) {
     // Only one of the three conditions holds at a time; eating wins a tie so that a customer
     // fed on its way in shows it at once.
     master->DefaultStateStack = {
-        OneBlockState("Feeding", "Feeding", ClipOf(controller, "Eat"), true),
-        OneBlockState("Leaving", "Leaving", ClipOf(controller, "Walk"), true),
-        OneBlockState("Entering", "Entering", ClipOf(controller, "Walk"), true),
-        OneBlockState("Idle", "", ClipOf(controller, "Idle"), false),
+        OneBlockState("Feeding", "Feeding", ClipOf(controller, "Eat")),
+        OneBlockState("Leaving", "Leaving", ClipOf(controller, "Walk")),
+        OneBlockState("Entering", "Entering", ClipOf(controller, "Walk")),
+        OneBlockState("Idle", "", ClipOf(controller, "Idle")),
     };
 
     BuildHungerDisplay(root);
@@ -159,7 +120,7 @@ void BuildCustomer(eng::GameObject* root, const CustomerLook& look) {
 
 void BuildFlyer(eng::GameObject* root, const char* sprite, float scale, bool wobbles) {
     root->transform()->SetLocalScale({scale, scale, 1});
-    AddSprite(root, sprite, kFlightOrder);
+    SceneBuilders::Sprite(root, sprite, kFlightOrder);
     if (wobbles) root->AddComponent<RotateMeatChunk>();
 }
 
@@ -217,7 +178,7 @@ eng::GameObject* BuildCustomerQueue(eng::Transform* boat) {
     eng::GameObject* pier = eng::GameObject::Create(kPierName);
     const eng::Vec2 pierTop{kPierStartX, kFeedingPos.y};
     pier->transform()->SetPosition(eng::Vec3(boat ? boat->TransformPoint(pierTop) : pierTop));
-    AddSprite(pier, "pier", kPierOrder);
+    SceneBuilders::Sprite(pier, "pier", kPierOrder);
     return queue;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/content/SceneBuilders.h"
 #include "game/core/FishItem.h"
 #include "game/fishing/CCDChain2D.h"
 #include "game/fishing/FishHealth.h"
@@ -71,21 +72,13 @@ void MakeHittable(eng::GameObject* fish) {
     fish->SetTag(kFishTag);
 }
 
-eng::SpriteRenderer* AddSprite(eng::GameObject* go, const char* sprite, eng::Color tint = eng::Color::white()) {
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->color = tint;
-    renderer->sortingOrder = kFishSortingOrder;
-    return renderer;
-}
-
 // The sprites are drawn head to the right; a fish that swims along its up axis wears its sprite
 // on a child turned a quarter turn, so the sprite's flip mirrors it about its own length.
 void AddTurnedSprite(eng::GameObject* fish, const char* sprite, eng::Vec2 scale, eng::Color tint) {
     eng::GameObject* child = eng::GameObject::Create(kSpriteChild, fish->transform());
     child->transform()->SetLocalRotation(90);
     child->transform()->SetLocalScale({scale.x, scale.y, 1});
-    AddSprite(child, sprite, tint);
+    SceneBuilders::Sprite(child, sprite, kFishSortingOrder, tint);
 }
 
 eng::CapsuleCollider2D* AddBody(eng::GameObject* go, eng::Vec2 size, eng::CapsuleDirection2D direction) {
@@ -129,7 +122,7 @@ void BuildEel(eng::GameObject* root) {
 
     MakeHittable(root);
     AddBody(root, {1.9f, 0.3f}, eng::CapsuleDirection2D::Horizontal);
-    AddSprite(root, "fish_eel");
+    SceneBuilders::Sprite(root, "fish_eel", kFishSortingOrder);
     auto* movement = root->AddComponent<SnakeMovement>();
     movement->path = path;
     movement->moveSpeed = 2.5f;
@@ -175,7 +168,7 @@ void BuildChain(eng::GameObject* root) {
         auto* collider = segment->AddComponent<eng::CircleCollider2D>();
         collider->SetRadius(0.16f);
         collider->SetIsTrigger(true);
-        AddSprite(segment, "fish_segment");
+        SceneBuilders::Sprite(segment, "fish_segment", kFishSortingOrder);
         health->partHealths.push_back(segment->AddComponent<FishPartHealth>());
         chain->joints.push_back(segment->transform());
         leader = body;

@@ -12,6 +12,7 @@
 #include "game/content/HudContent.h"
 #include "game/content/MapContent.h"
 #include "game/content/PlayerRig.h"
+#include "game/content/SceneBuilders.h"
 #include "game/content/SceneryContent.h"
 #include "game/content/ShopMenuContent.h"
 #include "game/content/StateObjects.h"
@@ -36,13 +37,6 @@ constexpr float kSeaDepthPastFloor = 2.0f;
 constexpr float kWaterTop = 0.0f;
 // The camera sees no further than this around the sea.
 constexpr float kSky = 7.0f;
-
-eng::SpriteRenderer* AddSprite(eng::GameObject* go, const char* sprite, int order) {
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingOrder = order;
-    return renderer;
-}
 
 // A solid box on the Default layer: the hook rests on it once deep enough and free fish turn
 // away from it.
@@ -77,7 +71,7 @@ eng::GameObject* BuildSea(const char* name, const char* waterSprite, const char*
     eng::GameObject* water = eng::GameObject::Create(kWaterName, sea->transform());
     water->transform()->SetPosition({0, (kWaterTop + bottom) * 0.5f, 0});
     water->transform()->SetLocalScale({width / 10.0f, (kWaterTop - bottom) / 10.0f, 1});
-    AddSprite(water, waterSprite, kWaterOrder);
+    SceneBuilders::Sprite(water, waterSprite, kWaterOrder);
 
     // sea_floor is 12 x 1.5 with its sand's crest about 1 above its bottom edge.
     eng::GameObject* floor =
@@ -85,7 +79,7 @@ eng::GameObject* BuildSea(const char* name, const char* waterSprite, const char*
     eng::GameObject* sand = eng::GameObject::Create("Sand", floor->transform());
     sand->transform()->SetPosition({0, kSeaFloorY - 0.25f, 0});
     sand->transform()->SetLocalScale({width / 12.0f, 1, 1});
-    AddSprite(sand, floorSprite, kSandOrder);
+    SceneBuilders::Sprite(sand, floorSprite, kSandOrder);
 
     SolidBox(kLeftWallName, sea->transform(), eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaLeft, kWaterTop}));
     SolidBox(kRightWallName, sea->transform(),

@@ -40,23 +40,11 @@ using eng::ui::RectTransform;
 
 // The HUD draws under the panels, which take sorting orders from 0 upwards.
 constexpr int kHudSortingOrder = -100;
-constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
-constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr float kFishIconSize = 160;  // as UIContent builds the icon
 
 using HeldWakes = eng::WakeSuspension;
 
-using WidgetLayout::Rect;
-using WidgetLayout::Stretch;
-using WidgetLayout::PictureButton;
-
-using WidgetLayout::Picture;
-
-eng::ui::Text* AddText(RectTransform* rect, const std::string& text, int fontSize,
-                       eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter, eng::Color color = kDark) {
-    return WidgetLayout::Label(rect, text, fontSize, alignment, color);
-}
-
+using namespace WidgetLayout;
 
 // A picture that holds down the key at controlPath while a finger is on it, exactly as the
 // key would: the touch controls of the actions.
@@ -102,10 +90,9 @@ void BuildCounters(UIInGameButton* hud, eng::Transform* parent) {
     // Light bars: the HUD writes the store counts in black, or red when full.
     for (const Counter& c : counters) {
         RectTransform* box = Rect(c.name, parent, {0, 1}, {c.x, -70}, {240, 90});
-        Picture(box, "hud_label")->raycastTarget = false;
-        Picture(Rect("Icon", box, {0, 0.5f}, {48, 0}, {70, 70}), c.icon)->raycastTarget = false;
-        *c.text = AddText(Rect("Text", box, {0, 0.5f}, {155, 0}, {150, 80}), "0", 40, eng::TextAnchor::MiddleCenter,
-                          kDark);
+        Decoration(box, "hud_label");
+        Decoration(Rect("Icon", box, {0, 0.5f}, {48, 0}, {70, 70}), c.icon);
+        *c.text = Label(Rect("Text", box, {0, 0.5f}, {155, 0}, {150, 80}), "0", 40);
     }
     // The coin button pays after a rewarded advertisement; it stays on while fishing.
     PictureButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84})
@@ -123,15 +110,9 @@ void BuildPanelButtons(UIInGameButton* hud, eng::Transform* topCenter, eng::Tran
 
 void BuildSpool(UIInGameButton* hud, eng::Transform* root) {
     RectTransform* spool = Rect(kSpool, root, {0.5f, 1}, {0, -230}, {760, 120});
-    Picture(Rect("Reel", spool, {0, 0.5f}, {60, 0}, {110, 110}), "hud_spool")->raycastTarget = false;
+    Decoration(Rect("Reel", spool, {0, 0.5f}, {60, 0}, {110, 110}), "hud_spool");
     RectTransform* row = Rect(kSpoolSegmentRow, spool, {0, 0.5f}, {130, 0}, {620, 60}, {0, 0.5f});
-    auto* layout = row->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
-    layout->spacing = 6;
-    layout->childAlignment = eng::TextAnchor::MiddleLeft;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    WidgetLayout::Row(row, 6, eng::TextAnchor::MiddleLeft);
     // The segment the spool copies: a filled image, full when made.
     RectTransform* segment = Rect(kSpoolSegmentTemplate, spool, {0, 0.5f}, {0, 0}, {56, 40});
     auto* image = Picture(segment, "hud_spool_segment");
@@ -159,13 +140,7 @@ void BuildFishSelector(UIInGameButton* hud, eng::Transform* root) {
     RectTransform* strip = Rect("Strip", selectorRect, {0, 0.5f}, {selector->startPosx, 120}, {hidden + tab, 200},
                                 {0, 0.5f});
     RectTransform* content = Rect("Content", strip, {1, 0.5f}, {-tab, 0}, {row, 200}, {1, 0.5f});
-    auto* layout = content->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
-    layout->spacing = selector->iconWidth - kFishIconSize;
-    layout->childAlignment = eng::TextAnchor::MiddleRight;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    WidgetLayout::Row(content, selector->iconWidth - kFishIconSize, eng::TextAnchor::MiddleRight);
     selector->m_FoldButton = PictureButton("FoldButton", strip, "hud_btn_fold", {1, 0.5f}, {-tab / 2, 0}, {tab, 200});
     selector->m_SelectorRectTransform = strip;
     selector->m_ContentRectTransform = content;
@@ -215,8 +190,8 @@ UIInGameButton* BuildHud() {
     BuildSpool(hud, rootRect);
 
     RectTransform* hint = Rect("Instructions", rootRect, {0.5f, 1}, {0, -380}, {760, 100});
-    Picture(hint, "hud_label")->raycastTarget = false;
-    AddText(Rect("Text", hint, {0.5f, 0.5f}, {0, 0}, {720, 90}), "左右移动鱼钩，碰到鱼就能钓上来", 36);
+    Decoration(hint, "hud_label");
+    Label(Rect("Text", hint, {0.5f, 0.5f}, {0, 0}, {720, 90}), "左右移动鱼钩，碰到鱼就能钓上来", 36);
     hud->instructions = hint->gameObject();
 
     BuildFishSelector(hud, rootRect);
@@ -235,9 +210,9 @@ UIProgress* BuildPips(eng::Transform* parent) {
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Pip" + std::to_string(i);
         RectTransform* slot = Rect(name.c_str(), row, {0, 0.5f}, {25 + 50.0f * i, 0}, {40, 40});
-        Picture(slot, "shop_pip_slot")->raycastTarget = false;
+        Decoration(slot, "shop_pip_slot");
         RectTransform* pip = Rect("Pip", slot, {0.5f, 0.5f}, {0, 0}, {40, 40});
-        Picture(pip, "shop_pip")->raycastTarget = false;
+        Decoration(pip, "shop_pip");
         pip->gameObject()->SetActive(false);
         progress->gameObjects.emplace_back(pip->gameObject());
     }
@@ -252,20 +227,14 @@ eng::ui::Toggle* BuildTab(const char* name, const char* label, eng::Transform* p
     auto* onImage = Picture(Stretch("On", rect), "shop_tab_on");
     onImage->raycastTarget = false;
     toggle->graphic = onImage;
-    AddText(Rect("Label", rect, {0.5f, 0.5f}, {0, 0}, {95, 45}), label, 20);
+    Label(Rect("Label", rect, {0.5f, 0.5f}, {0, 0}, {95, 45}), label, 20);
     toggle->SetGroup(group);
     return toggle;
 }
 
 void BuildShopPanel(eng::GameObject* root) {
-    UIContent::BuildPanelRoot(root);
-    auto* bind = root->GetComponent<CodeBind::CSCodeBindMono>();
-    eng::Transform* mask = root->transform()->Find("UIMask");
-    auto* maskButton = mask->gameObject()->AddComponent<eng::ui::Button>();
-    maskButton->transition = eng::ui::Transition::None;
-
-    RectTransform* window = Rect("Window", root->transform()->Find("Panel"), {0.5f, 0.5f}, {0, 0}, {450, 600});
-    Picture(window, "shop_panel_bg");
+    const UIContent::PanelWindow skeleton = UIContent::BuildPanelWindow(root, {450, 600});
+    RectTransform* window = skeleton.window;
 
     RectTransform* tabs = Rect("Tabs", window, {0.5f, 1}, {0, -55}, {430, 50});
     auto* group = tabs->gameObject()->AddComponent<eng::ui::ToggleGroup>();
@@ -275,27 +244,27 @@ void BuildShopPanel(eng::GameObject* root) {
     eng::ui::Toggle* hook = BuildTab("HookToggle", "鱼钩", tabs, 158, group);
     ship->SetIsOnWithoutNotify(true);
 
-    Picture(Rect("ItemFrame", window, {0.5f, 1}, {0, -195}, {180, 180}), "shop_item_frame")->raycastTarget = false;
+    Decoration(Rect("ItemFrame", window, {0.5f, 1}, {0, -195}, {180, 180}), "shop_item_frame");
     eng::ui::Image* display = Picture(Rect("DisplayImage", window, {0.5f, 1}, {0, -195}, {150, 150}), "");
     display->preserveAspect = true;
     display->raycastTarget = false;
-    eng::ui::Text* name = AddText(Rect("ItemNameText", window, {0.5f, 1}, {0, -305}, {400, 36}), "", 26);
+    eng::ui::Text* name = Label(Rect("ItemNameText", window, {0.5f, 1}, {0, -305}, {400, 36}), "", 26);
     UIProgress* pips = BuildPips(window);
-    eng::ui::Text* desc = AddText(Rect("DescText", window, {0.5f, 1}, {0, -415}, {400, 80}), "", 18);
+    eng::ui::Text* desc = Label(Rect("DescText", window, {0.5f, 1}, {0, -415}, {400, 80}), "", 18);
 
     RectTransform* moneyBox = Rect("Money", window, {0, 0}, {115, 125}, {180, 45});
-    Picture(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin")->raycastTarget = false;
+    Decoration(Rect("Coin", moneyBox, {0, 0.5f}, {22, 0}, {34, 34}), "coin");
     eng::ui::Text* money =
-        AddText(Rect("TotalMoneyText", moneyBox, {0, 0.5f}, {112, 0}, {130, 40}), "0", 22, eng::TextAnchor::MiddleLeft);
+        Label(Rect("TotalMoneyText", moneyBox, {0, 0.5f}, {112, 0}, {130, 40}), "0", 22, eng::TextAnchor::MiddleLeft);
     eng::ui::Text* cost =
-        AddText(Rect("CostText", window, {1, 0}, {-115, 125}, {180, 40}), "", 22, eng::TextAnchor::MiddleRight);
+        Label(Rect("CostText", window, {1, 0}, {-115, 125}, {180, 40}), "", 22, eng::TextAnchor::MiddleRight);
 
     eng::ui::Button* upgrade = PictureButton("UpgradeButton", window, "shop_btn_upgrade", {0.5f, 0}, {0, 55}, {180, 60});
-    AddText(Rect("Label", upgrade->transform(), {0.5f, 0.5f}, {0, 0}, {170, 50}), "升级", 26,
-            eng::TextAnchor::MiddleCenter, kWhite);
-    eng::ui::Button* close = PictureButton("CloseButton", window, "shop_btn_close", {1, 1}, {-10, -10}, {56, 56});
+    WidgetLayout::Caption(upgrade, "升级", 26, {170, 50});
+    eng::ui::Button* close = UIContent::BuildCloseButton(window, 10);
 
-    bind->m_BindComponents = {maskButton, ship, knife, rod, hook, name, display, pips, money, desc, cost, upgrade, close};
+    skeleton.bind->m_BindComponents = {skeleton.maskButton, ship, knife, rod, hook, name, display, pips, money, desc,
+                                       cost, upgrade, close};
 }
 
 }  // namespace

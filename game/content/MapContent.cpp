@@ -35,9 +35,6 @@ using eng::Vec2;
 using eng::ui::RectTransform;
 using WidgetLayout::Rect;
 
-constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
-constexpr eng::Color kWhite{1, 1, 1, 1};
-
 // The second sea, built inactive so that nothing of it wakes, moves or is drawn before it is
 // travelled to; its bounds are not tagged, so the rig's own look-up finds the first map's.
 eng::GameObject* BuildSecondSea() {
@@ -75,39 +72,21 @@ CircularTransitionController* BuildWipe() {
     return cover->gameObject()->AddComponent<CircularTransitionController>();
 }
 
-eng::ui::Text* AddText(RectTransform* rect, const std::string& text, int fontSize, eng::Color color) {
-    auto* label = rect->gameObject()->AddComponent<eng::ui::Text>();
-    label->SetText(text);
-    label->fontSize = fontSize;
-    label->alignment = eng::TextAnchor::MiddleCenter;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
-
 eng::ui::Button* TextButton(const char* name, eng::Transform* parent, const char* sprite, Vec2 position,
                             const char* label) {
-    RectTransform* rect = Rect(name, parent, {0.5f, 0}, position, {150, 60});
-    rect->gameObject()->AddComponent<eng::ui::Image>()->sprite = sprite;
-    auto* button = rect->gameObject()->AddComponent<eng::ui::Button>();
-    AddText(Rect("Label", rect, {0.5f, 0.5f}, {0, 0}, {140, 50}), label, 26, kWhite);
+    eng::ui::Button* button = WidgetLayout::PictureButton(name, parent, sprite, {0.5f, 0}, position, {150, 60});
+    WidgetLayout::Caption(button, label, 26, {140, 50});
     return button;
 }
 
 void BuildMapPanel(eng::GameObject* root) {
-    UIContent::BuildPanelRoot(root);
-    auto* bind = root->GetComponent<CodeBind::CSCodeBindMono>();
-    eng::Transform* mask = root->transform()->Find("UIMask");
-    auto* maskButton = mask->gameObject()->AddComponent<eng::ui::Button>();
-    maskButton->transition = eng::ui::Transition::None;
-
-    RectTransform* window = Rect("Window", root->transform()->Find("Panel"), {0.5f, 0.5f}, {0, 0}, {420, 260});
-    window->gameObject()->AddComponent<eng::ui::Image>()->sprite = "shop_panel_bg";
-    eng::ui::Text* content = AddText(Rect("ContentText", window, {0.5f, 1}, {0, -85}, {380, 90}), "", 30, kDark);
+    const UIContent::PanelWindow skeleton = UIContent::BuildPanelWindow(root, {420, 260});
+    RectTransform* window = skeleton.window;
+    eng::ui::Text* content = WidgetLayout::Label(Rect("ContentText", window, {0.5f, 1}, {0, -85}, {380, 90}), "", 30);
     eng::ui::Button* yes = TextButton("YesButton", window, "shop_btn_upgrade", {-95, 55}, "是");
     eng::ui::Button* no = TextButton("NoButton", window, "shop_btn_upgrade", {95, 55}, "否");
 
-    bind->m_BindComponents = {maskButton, content, yes, no};
+    skeleton.bind->m_BindComponents = {skeleton.maskButton, content, yes, no};
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/animation/AnimationState.h"
 #include "game/animation/AnimationStateBlock.h"
 #include "game/animation/EntityAnimationHandler.h"
+#include "game/content/SceneBuilders.h"
 #include "game/content/Scenes.h"
 #include "game/content/UIContent.h"
 #include "game/ui/UIInGameButton.h"
@@ -35,6 +36,8 @@ namespace PlayerRig {
 namespace {
 // Wiring done before anything wakes, wherever the builder is called from.
 using HeldWakes = eng::WakeSuspension;
+using SceneBuilders::ClipOf;
+using SceneBuilders::OneBlockState;
 
 eng::BoxCollider2D* AddTrigger(eng::GameObject* go, eng::Vec2 size, eng::Vec2 offset) {
     auto* box = go->AddComponent<eng::BoxCollider2D>();
@@ -42,26 +45,6 @@ eng::BoxCollider2D* AddTrigger(eng::GameObject* go, eng::Vec2 size, eng::Vec2 of
     box->SetOffset(offset);
     box->SetIsTrigger(true);
     return box;
-}
-
-// A state of one block playing the controller's clip `clipName`. With a condition, the state
-// wants to run while it holds and its block plays until it fails.
-std::shared_ptr<AnimationState> OneBlockState(const char* name, const char* condition,
-                                              const std::shared_ptr<eng::AnimatorController>& controller,
-                                              const char* clipName) {
-    auto block = std::make_shared<AnimationStateBlock>();
-    block->animation = controller ? controller->FindClip(clipName) : nullptr;
-    // The block only needs the name: the handler reports what its animator lacks.
-    if (!block->animation) block->animation = std::make_shared<eng::AnimationClip>(clipName);
-    if (*condition) {
-        block->playTillInterrupt = true;
-        block->interruptCondition = ConditionNameValuePair(condition, false);
-    }
-    auto state = std::make_shared<AnimationState>();
-    state->name = name;
-    state->playCondition = ConditionNameValuePair(condition);
-    state->blockExecutionOrder = {std::move(block)};
-    return state;
 }
 
 // The animator and the states that drive it; every skin's controller has the same clip names.
@@ -73,9 +56,9 @@ void AddAnimation(eng::GameObject* player) {
     auto* master = player->AddComponent<PlayerAnimationStateMaster>();
     // A feeding is triggered and plays its clip once, walking lasts while the player walks.
     master->DefaultStateStack = {
-        OneBlockState("Feeding", "", controller, "Feed"),
-        OneBlockState("Walking", "IsWalking", controller, "Walk"),
-        OneBlockState("Idle", "", controller, "Idle"),
+        OneBlockState("Feeding", "", ClipOf(controller, "Feed")),
+        OneBlockState("Walking", "IsWalking", ClipOf(controller, "Walk")),
+        OneBlockState("Idle", "", ClipOf(controller, "Idle")),
     };
     player->AddComponent<PlayerController>()->Animator = animator;
 }

@@ -11,23 +11,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/content/Scenes.h"
+#include "game/content/ScalingScreenContent.h"
+#include "game/content/SceneBuilders.h"
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
-#include "game/content/WidgetLayout.h"
 #include "game/core/FishItem.h"
 #include "game/core/Knife.h"
 #include "game/scaling/BalanusScaleHealth.h"
-#include "game/scaling/ConfirmDoneUI.h"
-#include "game/scaling/DisplayStats.h"
-#include "game/scaling/DoneScalingButton.h"
 #include "game/scaling/FishScaleGenerator.h"
 #include "game/scaling/KnifeManager.h"
 #include "game/scaling/KnifeMovement.h"
@@ -37,8 +28,6 @@
 #include "game/scaling/ScaleContoller.h"
 #include "game/scaling/ScaleHealth.h"
 #include "game/scaling/ScalingSceneManager.h"
-#include "game/scaling/UIScalingFish.h"
-#include "game/ui/ClickAndPressButton.h"
 
 using namespace ScalingContent;
 
@@ -96,14 +85,7 @@ constexpr float kKnifeScale = 2.5f;
 constexpr eng::Vec2 kBladeSize{0.78f, 0.2f};
 constexpr eng::Vec2 kBladeOffset{0.19f, 0};
 
-eng::SpriteRenderer* AddSprite(eng::GameObject* go, const char* sprite, int order,
-                               eng::Color tint = eng::Color::white()) {
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingOrder = order;
-    renderer->color = tint;
-    return renderer;
-}
+using HeldWakes = eng::WakeSuspension;
 
 eng::CircleCollider2D* AddTrigger(eng::GameObject* go, float radius) {
     auto* collider = go->AddComponent<eng::CircleCollider2D>();
@@ -113,20 +95,20 @@ eng::CircleCollider2D* AddTrigger(eng::GameObject* go, float radius) {
 }
 
 void BuildScale(eng::GameObject* root) {
-    AddSprite(root, "scale", kScaleOrder);
+    SceneBuilders::Sprite(root, "scale", kScaleOrder);
     AddTrigger(root, 0.07f);
     root->AddComponent<ScaleHealth>();
     root->AddComponent<RandomScaleColor>();
 }
 
 void BuildParasite(eng::GameObject* root) {
-    AddSprite(root, "parasite", kPestOrder);
+    SceneBuilders::Sprite(root, "parasite", kPestOrder);
     AddTrigger(root, 0.1f);
     root->AddComponent<ParasiteScaleHealth>();
 }
 
 void BuildBarnacle(eng::GameObject* root) {
-    AddSprite(root, "barnacle", kPestOrder);
+    SceneBuilders::Sprite(root, "barnacle", kPestOrder);
     AddTrigger(root, 0.13f);
     root->AddComponent<BalanusScaleHealth>();
 }
@@ -168,15 +150,15 @@ void BuildBoardFish(eng::GameObject* root, const FishKind& kind) {
     eng::GameObject* head = eng::GameObject::Create(kHead, root->transform());
     head->transform()->SetLocalPosition({0.27f * size.x, 0, 0});
     head->transform()->SetLocalScale({0.3f * size.x, 0.6f * size.y, 1});
-    AddSprite(head, "circle", kHeadOrder, kind.headTint);
+    SceneBuilders::Sprite(head, "circle", kHeadOrder, kind.headTint);
 
     eng::GameObject* body = eng::GameObject::Create(kBody, root->transform());
-    AddSprite(body, kind.sprite, kBodyOrder);
+    SceneBuilders::Sprite(body, kind.sprite, kBodyOrder);
 
     eng::GameObject* marker = eng::GameObject::Create(kCutMarker, root->transform());
     marker->transform()->SetLocalPosition({0.2f * size.x, 0, 0});
     marker->transform()->SetLocalScale({0.02f, 0.8f * size.y, 1});
-    AddSprite(marker, "white", kMarkerOrder, {0.9f, 0.1f, 0.1f, 0.8f});
+    SceneBuilders::Sprite(marker, "white", kMarkerOrder, {0.9f, 0.1f, 0.1f, 0.8f});
     marker->SetActive(false);
 
     eng::GameObject* scales = eng::GameObject::Create(kScales, body->transform());
@@ -204,7 +186,7 @@ void BuildKnife(eng::GameObject* root, const KnifeKind& kind) {
     root->SetTag(kKnifeTag);
     root->SetLayer(KnifeLayer());
     root->transform()->SetLocalScale({kKnifeScale, kKnifeScale, 1});
-    AddSprite(root, "knife", kKnifeOrder, kind.tint);
+    SceneBuilders::Sprite(root, "knife", kKnifeOrder, kind.tint);
     auto* blade = root->AddComponent<eng::BoxCollider2D>();
     blade->SetSize(kBladeSize);
     blade->SetOffset(kBladeOffset);
@@ -212,86 +194,6 @@ void BuildKnife(eng::GameObject* root, const KnifeKind& kind) {
     root->AddComponent<KnifeMovement>();
 }
 
-
-// ---- The scaling screen (canvas units: a 1080 x 1920 portrait layout) ----
-
-using HeldWakes = eng::WakeSuspension;
-
-constexpr int kScreenSortingOrder = 10;  // over the world, under the panels and the toast
-const eng::Color kPanelTint = eng::Color::FromHex("#1B2631");
-const eng::Color kTextTint = eng::Color::FromHex("#FDFEFE");
-
-// A rectangle anchored at one point of its parent (0..1 each way), pivot at its centre.
-eng::ui::RectTransform* Place(const char* name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 position,
-                              eng::Vec2 size) {
-    return WidgetLayout::Rect(name, parent, anchor, position, size);
-}
-
-using WidgetLayout::Stretch;
-
-eng::ui::Image* Panel(eng::ui::RectTransform* rect, eng::Color color, const char* sprite = "") {
-    auto* image = rect->gameObject()->AddComponent<eng::ui::Image>();
-    image->color = color;
-    image->sprite = sprite;
-    return image;
-}
-
-eng::ui::Text* Label(eng::ui::RectTransform* rect, const std::string& text, int fontSize,
-                     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter, eng::Color color = kTextTint) {
-    auto* label = rect->gameObject()->AddComponent<eng::ui::Text>();
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = color;
-    label->raycastTarget = false;  // taps go to the button under it
-    label->SetText(text);
-    return label;
-}
-
-// A flat button with a caption.
-eng::ui::Button* MakeButton(const char* name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 position,
-                            eng::Vec2 size, eng::Color color, const char* caption) {
-    eng::ui::RectTransform* rect = Place(name, parent, anchor, position, size);
-    Panel(rect, color);
-    auto* button = rect->gameObject()->AddComponent<eng::ui::Button>();
-    Label(Stretch("Caption", rect), caption, 44);
-    return button;
-}
-
-// A bar: a dark track and a fill image that grows from the left.
-eng::ui::Image* MakeBar(const char* name, eng::Transform* parent, eng::Vec2 position, eng::Color fill,
-                        const char* caption) {
-    eng::ui::RectTransform* track = Place(name, parent, {0.5f, 1}, position, {640, 44});
-    Panel(track, {0, 0, 0, 0.45f})->raycastTarget = false;
-    eng::ui::Image* bar = Panel(Stretch("Fill", track), fill);
-    bar->raycastTarget = false;
-    bar->type = eng::ui::ImageType::Filled;
-    bar->fillMethod = eng::ui::FillMethod::Horizontal;
-    bar->fillOrigin = 0;
-    bar->SetFillAmount(0);
-    Label(Place("Caption", track, {0, 0.5f}, {-90, 0}, {160, 44}), caption, 36, eng::TextAnchor::MiddleRight);
-    return bar;
-}
-
-// The done dialog: a shade over the whole screen (it takes every tap, so nothing under it is
-// cut or thrown) and a card with its three choices.
-void BuildConfirmDialog(eng::GameObject* root) {
-    auto* rect = root->AddComponent<eng::ui::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    Panel(rect, {0, 0, 0, 0.55f});
-    auto* dialog = root->AddComponent<ConfirmDoneUI>();
-
-    eng::ui::RectTransform* card = Place("Card", rect, {0.5f, 0.5f}, {0, 0}, {820, 760});
-    Panel(card, kPanelTint);
-    Label(Place("Title", card, {0.5f, 1}, {0, -110}, {760, 120}), "这条鱼刮完了吗？", 56);
-    const eng::Color choice = eng::Color::FromHex("#2E86C1");
-    dialog->returnToBoatButton =
-        MakeButton(kReturnToBoatButton, card, {0.5f, 1}, {0, -290}, {600, 130}, choice, "返回船上");
-    dialog->nextFishButton =
-        MakeButton(kDialogNextFishButton, card, {0.5f, 1}, {0, -450}, {600, 130}, choice, "下一条鱼");
-    dialog->backButton =
-        MakeButton(kBackButton, card, {0.5f, 1}, {0, -610}, {600, 130}, eng::Color::FromHex("#7F8C8D"), "继续刮鳞");
-}
 
 }  // namespace
 
@@ -309,7 +211,7 @@ int ScalingContent::KnifeLayer() {
 
 void RegisterScalingTemplates() {
     if (eng::Resources::HasTemplate(kScaleTemplate)) return;
-    eng::Resources::RegisterTemplate(kConfirmTemplate, &BuildConfirmDialog);
+    ScalingScreenContent::RegisterConfirmTemplate();
     eng::Resources::RegisterTemplate(kScaleTemplate, &BuildScale);
     eng::Resources::RegisterTemplate(kParasiteTemplate, &BuildParasite);
     eng::Resources::RegisterTemplate(kBarnacleTemplate, &BuildBarnacle);
@@ -317,53 +219,6 @@ void RegisterScalingTemplates() {
         eng::Resources::RegisterTemplate(kind.templateName, [&kind](eng::GameObject* root) { BuildBoardFish(root, kind); });
     for (const KnifeKind& kind : kKnives)
         eng::Resources::RegisterTemplate(kind.templateName, [&kind](eng::GameObject* root) { BuildKnife(root, kind); });
-}
-
-void ScalingContent::BuildScalingScreen(eng::Camera* /*camera*/) {
-    HeldWakes held;  // the screen wires its widgets when it wakes
-    eng::ui::RectTransform* rect = eng::ui::RectTransform::Create(kScreen);
-    auto* canvas = rect->gameObject()->AddComponent<eng::ui::Canvas>();
-    canvas->renderMode = eng::ui::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = kScreenSortingOrder;
-    rect->gameObject()->AddComponent<eng::ui::CanvasScaler>();
-    eng::Transform* root = rect;
-
-    // The top: the fish, what it is worth so far, and how many wait.
-    eng::ui::RectTransform* header = Place("Header", root, {0.5f, 1}, {0, -100}, {1080, 200});
-    Panel(header, {kPanelTint.r, kPanelTint.g, kPanelTint.b, 0.8f})->raycastTarget = false;
-    auto* stats = rect->gameObject()->AddComponent<DisplayStats>();
-    stats->fishName = Label(Place(kFishNameText, header, {0.5f, 1}, {0, -50}, {700, 70}), "", 56);
-    stats->fishSpecificHelpText =
-        Label(Place(kHelpText, header, {0.5f, 1}, {0, -125}, {960, 70}), "", 36, eng::TextAnchor::MiddleCenter,
-              eng::Color::FromHex("#D5DBDB"));
-    Label(Place("ValueCaption", header, {1, 1}, {-290, -50}, {160, 60}), "价值", 36, eng::TextAnchor::MiddleRight);
-    stats->sceneScales = Label(Place(kValueText, header, {1, 1}, {-110, -50}, {180, 60}), "0/0", 40,
-                               eng::TextAnchor::MiddleLeft, eng::Color::FromHex("#F7DC6F"));
-    Label(Place("UnscaledCaption", header, {0, 1}, {110, -50}, {180, 60}), "待刮鳞", 36, eng::TextAnchor::MiddleLeft);
-    stats->inventory = Label(Place(kInventoryText, header, {0, 1}, {230, -50}, {80, 60}), "0", 40,
-                             eng::TextAnchor::MiddleLeft, eng::Color::FromHex("#F7DC6F"));
-
-    auto* screen = rect->gameObject()->AddComponent<UIScalingFish>();
-    screen->m_GoodProgressImage = MakeBar(kGoodBar, root, {60, -260}, eng::Color::FromHex("#58D68D"), "好");
-    screen->m_BadProgressImage = MakeBar(kBadBar, root, {60, -320}, eng::Color::FromHex("#EC7063"), "坏");
-    eng::ui::RectTransform* done = Place(kDoneMarker, root, {0.5f, 1}, {0, -400}, {640, 80});
-    Label(done, "全部刮完", 48, eng::TextAnchor::MiddleCenter, eng::Color::FromHex("#F4D03F"));
-    screen->m_DoneObject = done->gameObject();
-
-    // The bottom: throw away (hold), one-tap scaling, done.
-    eng::ui::Button* trash = MakeButton(kTrashButton, root, {0.5f, 0}, {-340, 150}, {300, 150},
-                                        eng::Color::FromHex("#922B21"), "长按丢弃");
-    screen->m_TrashClickAndPressButton = trash->gameObject()->AddComponent<ClickAndPressButton>();
-    screen->m_OneTapScalButton =
-        MakeButton(kOneTapButton, root, {0.5f, 0}, {0, 150}, {300, 150}, eng::Color::FromHex("#B9770E"), "一键刮鳞");
-    eng::ui::Button* doneButton = MakeButton(kDoneButton, root, {0.5f, 0}, {340, 150}, {300, 150},
-                                             eng::Color::FromHex("#1E8449"), "完成");
-    auto* confirm = doneButton->gameObject()->AddComponent<DoneScalingButton>();
-    confirm->confirmPrefab = eng::Resources::LoadTemplate(kConfirmTemplate);
-    confirm->hubScene = Scenes::kHub;
-    doneButton->onClick.AddPersistentListener(confirm, &DoneScalingButton::OnDoneButtonClick);
-    screen->m_NextFishButton = MakeButton(kNextFishButton, root, {0.5f, 0}, {0, 330}, {300, 120},
-                                          eng::Color::FromHex("#2E86C1"), "下一条鱼");
 }
 
 void BuildScalingScene(const ScalingContent::ScreenBuilder& buildScreen) {
@@ -384,7 +239,7 @@ void BuildScalingScene(const ScalingContent::ScreenBuilder& buildScreen) {
     eng::GameObject* board = eng::GameObject::Create("FishBoard");
     board->transform()->SetPosition({0, 0, 5});
     board->transform()->SetLocalScale({7.5f, 5.5f, 1});
-    AddSprite(board, "white", kBoardOrder, eng::Color::FromHex("#C49A6C"));
+    SceneBuilders::Sprite(board, "white", kBoardOrder, eng::Color::FromHex("#C49A6C"));
 
     eng::GameObject::Create("ScalingSceneManager")->AddComponent<ScalingSceneManager>();
 

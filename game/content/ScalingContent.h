@@ -33,40 +33,19 @@ inline constexpr const char* kScales = "Scales";  // child of the body, so broke
 // that pointer routing can leave the knife out.
 int KnifeLayer();
 
-// Adds the scaling screen (its widgets) to the scene being built; camera is the scene's main camera.
+// Adds a screen to the scaling scene being built; camera is the scene's main camera. The build
+// list gives ScalingScreenContent::BuildScalingScreen.
 using ScreenBuilder = std::function<void(eng::Camera* camera)>;
-
-// The scaling screen and the names of its parts.
-inline constexpr const char* kScreen = "ScalingScreen";
-inline constexpr const char* kGoodBar = "GoodProgress";
-inline constexpr const char* kBadBar = "BadProgress";
-inline constexpr const char* kDoneMarker = "DoneMarker";
-inline constexpr const char* kTrashButton = "TrashButton";
-inline constexpr const char* kOneTapButton = "OneTapButton";
-inline constexpr const char* kNextFishButton = "NextFishButton";
-inline constexpr const char* kDoneButton = "DoneButton";
-inline constexpr const char* kFishNameText = "FishName";
-inline constexpr const char* kHelpText = "HelpText";
-inline constexpr const char* kValueText = "ScalesValue";
-inline constexpr const char* kInventoryText = "UnscaledCount";
-// The done dialog's template (copies are "ConfirmUI(Clone)") and its buttons.
-inline constexpr const char* kConfirmTemplate = "ConfirmUI";
-inline constexpr const char* kReturnToBoatButton = "ReturnToBoatButton";
-inline constexpr const char* kDialogNextFishButton = "ConfirmNextFishButton";
-inline constexpr const char* kBackButton = "BackButton";
-
-// The scaling screen: bars, done marker, trash (hold), one-tap and done buttons, and the texts.
-void BuildScalingScreen(eng::Camera* camera);
 
 }  // namespace ScalingContent
 
-// Registers every template above with eng::Resources (once per run; calling again does nothing).
+// Registers every template above and the done dialog's with eng::Resources (once per run;
+// calling again does nothing).
 void RegisterScalingTemplates();
 
 // Builds the scaling scene into the active scene: the kept state objects, the main camera, the
 // panel manager's "UICamera" and "UIRoot" and the toast, the cutting board, the scene
 // controller, the knife manager, the pointer-speed meter and the event system (taps on widgets,
-// then on the fish; never on the knife), then the screen through buildScreen when one is given
-// (the build list gives ScalingContent::BuildScalingScreen). Registers the templates if that has
-// not been done.
+// then on the fish; never on the knife), then the screen through buildScreen when one is given.
+// Registers the templates if that has not been done.
 void BuildScalingScene(const ScalingContent::ScreenBuilder& buildScreen = nullptr);

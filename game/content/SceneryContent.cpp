@@ -5,6 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/content/SceneBuilders.h"
 #include "game/world/BubbleMove.h"
 #include "game/world/DoorController.h"
 #include "game/world/FadeInGO.h"
@@ -66,16 +67,9 @@ constexpr BubblePlace kBubbles[] = {{-13.5f, -21.0f, -11.0f, 1.1f}, {-8.0f, -18.
                                     {-2.5f, -20.5f, -10.5f, 1.4f},  {1.5f, -16.0f, -11.5f, 0.9f},
                                     {7.5f, -15.5f, -10.0f, 1.2f},   {14.0f, -20.0f, -12.0f, 1.0f}};
 
-eng::SpriteRenderer* AddSprite(eng::GameObject* go, const char* sprite, int order) {
-    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 void BuildModel(eng::GameObject* root, const ShipLook& look) {
     root->transform()->SetLocalScale(kHullScale);
-    AddSprite(root, look.sprite, kHullOrder);
+    SceneBuilders::Sprite(root, look.sprite, kHullOrder);
 }
 
 Key* BuildKey(const KeyPlace& place) {
@@ -88,12 +82,12 @@ Key* BuildKey(const KeyPlace& place) {
 
     // Closed, the key glows to draw the hook; open, it lies dull.
     eng::GameObject* closed = eng::GameObject::Create("Closed", go->transform());
-    AddSprite(closed, "sea_key", kKeyOrder);
+    SceneBuilders::Sprite(closed, "sea_key", kKeyOrder);
     eng::GameObject* glow = eng::GameObject::Create("Glow", closed->transform());
-    AddSprite(glow, "sea_glow", kGlowOrder);
+    SceneBuilders::Sprite(glow, "sea_glow", kGlowOrder);
     glow->AddComponent<FadeInGO>();
     eng::GameObject* open = eng::GameObject::Create("Open", go->transform());
-    AddSprite(open, "sea_key_open", kKeyOrder);
+    SceneBuilders::Sprite(open, "sea_key_open", kKeyOrder);
 
     auto* key = go->AddComponent<Key>();
     key->id = place.id;
@@ -105,7 +99,7 @@ Key* BuildKey(const KeyPlace& place) {
 void BuildWaveStrip(eng::Transform* parent, const char* sprite, float y, float speed, int order) {
     eng::GameObject* strip = eng::GameObject::Create("WaveStrip", parent);
     strip->transform()->SetLocalPosition({kWaveStartX, y, 0});
-    AddSprite(strip, sprite, order);
+    SceneBuilders::Sprite(strip, sprite, order);
     auto* wave = strip->AddComponent<WaveMove>();
     wave->dir = 0;
     wave->speed = speed;
@@ -134,7 +128,7 @@ eng::GameObject* BuildDoorAndKeys() {
     door->transform()->SetPosition({kDoorCenter.x, kDoorCenter.y, 0});
     // A solid slab on the Default layer: the hook rests on it and free fish turn away from it.
     door->AddComponent<eng::BoxCollider2D>()->SetSize(kDoorSize);
-    AddSprite(door, "sea_door", kDoorOrder);
+    SceneBuilders::Sprite(door, "sea_door", kDoorOrder);
 
     auto* controller = door->AddComponent<DoorController>();
     controller->keys.emplace();
@@ -142,7 +136,7 @@ eng::GameObject* BuildDoorAndKeys() {
     for (size_t i = 0; i < std::size(kLightX); ++i) {
         eng::GameObject* light = eng::GameObject::Create("Light" + std::to_string(i + 1), door->transform());
         light->transform()->SetLocalPosition({kLightX[i] * kDoorSize.x, 0, 0});
-        AddSprite(light, "sea_door_light", kDoorLightOrder);
+        SceneBuilders::Sprite(light, "sea_door_light", kDoorLightOrder);
         controller->lights.push_back(light);
     }
     return door;
@@ -157,7 +151,7 @@ void BuildSeaScenery() {
     for (const BubblePlace& place : kBubbles) {
         eng::GameObject* go = eng::GameObject::Create("Bubble", bubbles->transform());
         go->transform()->SetLocalPosition({place.x, place.y, 0});
-        AddSprite(go, "sea_bubble", kBubbleOrder);
+        SceneBuilders::Sprite(go, "sea_bubble", kBubbleOrder);
         auto* bubble = go->AddComponent<BubbleMove>();
         bubble->speed = place.speed;
         bubble->targetPosX = place.top;

@@ -1,10 +1,9 @@
 #pragma once
-// The scene build list: 0 the start scene, 1 "Hub World", 2 the scaling scene.
-namespace Scenes {
+// The scene build list: 0 the start scene, 1 "Hub World", 2 the scaling scene, each built by
+// its content under its name.
+#include "game/core/SceneNames.h"
 
-inline constexpr const char* kStart = "Start";
-inline constexpr const char* kHub = "Hub World";
-inline constexpr const char* kScaling = "Scaling";
+namespace Scenes {
 
 void RegisterBuildList();
 

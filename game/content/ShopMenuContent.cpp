@@ -22,22 +22,10 @@ namespace {
 
 using eng::Vec2;
 using eng::ui::RectTransform;
-using WidgetLayout::Rect;
-using WidgetLayout::Stretch;
-using WidgetLayout::PictureButton;
-using WidgetLayout::Picture;
+using namespace WidgetLayout;
 
 // Over the HUD (-100), under the panels (0 and up).
 constexpr int kMenuSortingOrder = -50;
-constexpr eng::Color kDark{0.1f, 0.12f, 0.16f, 1};
-constexpr eng::Color kWhite{1, 1, 1, 1};
-
-
-eng::ui::Text* AddText(RectTransform* rect, int fontSize, eng::TextAnchor alignment = eng::TextAnchor::MiddleLeft,
-                       eng::Color color = kDark) {
-    return WidgetLayout::Label(rect, "", fontSize, alignment, color);
-}
-
 
 struct RowWidgets {
     eng::Ref<eng::ui::Text>* title;
@@ -52,29 +40,27 @@ struct RowWidgets {
 void BuildRow(ShopMenu* menu, const char* name, const char* buttonName, eng::Transform* window, float y,
               const RowWidgets& row, void (ShopMenu::*onBuy)()) {
     RectTransform* box = Rect(name, window, {0.5f, 1}, {0, y}, {900, 260});
-    Picture(box, "hud_label")->raycastTarget = false;
+    Decoration(box, "hud_label");
 
-    Picture(Rect("Frame", box, {0, 0.5f}, {130, 0}, {200, 200}), "shop_item_frame")->raycastTarget = false;
+    Decoration(Rect("Frame", box, {0, 0.5f}, {130, 0}, {200, 200}), "shop_item_frame");
     eng::ui::Image* picture = Picture(Rect("Image", box, {0, 0.5f}, {130, 0}, {170, 170}), "");
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     *row.image = picture;
 
-    *row.title = AddText(Rect("Title", box, {0, 0.5f}, {420, 50}, {340, 70}), 40);
+    *row.title = Label(Rect("Title", box, {0, 0.5f}, {420, 50}, {340, 70}), "", 40, eng::TextAnchor::MiddleLeft);
     RectTransform* bar = Rect("Progress", box, {0, 0.5f}, {420, -45}, {340, 36});
-    Picture(Stretch("Background", bar), "", {0.2f, 0.2f, 0.25f, 1})->raycastTarget = false;
+    Decoration(Stretch("Background", bar), "", {0.2f, 0.2f, 0.25f, 1});
     RectTransform* fill = Stretch("Fill", bar);
-    Picture(fill, "", {0.96f, 0.69f, 0.25f, 1})->raycastTarget = false;
+    Decoration(fill, "", {0.96f, 0.69f, 0.25f, 1});
     auto* slider = bar->gameObject()->AddComponent<eng::ui::Slider>();
     slider->fillRect = fill;
     slider->interactable = false;
     *row.progressBar = slider;
 
-    *row.cost = AddText(Rect("Cost", box, {1, 0.5f}, {-170, 60}, {260, 60}), 36, eng::TextAnchor::MiddleCenter);
+    *row.cost = Label(Rect("Cost", box, {1, 0.5f}, {-170, 60}, {260, 60}), "", 36, eng::TextAnchor::MiddleCenter);
     eng::ui::Button* buy = PictureButton(buttonName, box, "shop_btn_upgrade", {1, 0.5f}, {-170, -40}, {240, 90});
-    AddText(Rect("Label", buy->transform(), {0.5f, 0.5f}, {0, 0}, {220, 80}), 36, eng::TextAnchor::MiddleCenter,
-            kWhite)
-        ->SetText("购买");
+    WidgetLayout::Caption(buy, "购买", 36, {220, 80});
     buy->onClick.AddPersistentListener(menu, onBuy);
     *row.button = buy;
 }
@@ -98,8 +84,9 @@ ShopMenu* BuildShopMenu(UIInGameButton* hud) {
     Picture(window, "shop_panel_bg");
 
     RectTransform* money = Rect("Balance", window, {0.5f, 1}, {0, -90}, {400, 80});
-    Picture(Rect("Coin", money, {0, 0.5f}, {40, 0}, {64, 64}), "coin")->raycastTarget = false;
-    menu->BalanceText = AddText(Rect("BalanceText", money, {0, 0.5f}, {230, 0}, {300, 70}), 44);
+    Decoration(Rect("Coin", money, {0, 0.5f}, {40, 0}, {64, 64}), "coin");
+    menu->BalanceText =
+        Label(Rect("BalanceText", money, {0, 0.5f}, {230, 0}, {300, 70}), "", 44, eng::TextAnchor::MiddleLeft);
 
     menu->exitButton = PictureButton(kExitButton, window, "shop_btn_close", {1, 1}, {-30, -30}, {110, 110});
     menu->exitButton->onClick.AddPersistentListener(menu, &ShopMenu::OnExitButtonPressed);

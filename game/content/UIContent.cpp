@@ -5,15 +5,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/WidgetLayout.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/DialogNode.h"
 #include "game/ui/FishIcon.h"
+#include "game/ui/UIBase.h"
 #include "game/ui/UILoader.h"
 #include "game/ui/UINotifacation.h"
 #include "game/ui/UIProgress.h"
@@ -22,23 +24,13 @@
 namespace UIContent {
 
 namespace {
-eng::ui::RectTransform* Stretched(const std::string& name, eng::Transform* parent) {
-    eng::ui::RectTransform* rect = eng::ui::RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
+using WidgetLayout::Stretch;
 
-eng::ui::Text* Label(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size, int fontSize) {
-    eng::ui::RectTransform* rect = eng::ui::RectTransform::Create(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    auto* text = rect->gameObject()->AddComponent<eng::ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = eng::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
+// A centred grey text on its own rectangle.
+eng::ui::Text* Label(const char* name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size, int fontSize) {
+    constexpr eng::Color kGrey{0.196f, 0.196f, 0.196f, 1};
+    return WidgetLayout::Label(WidgetLayout::Rect(name, parent, {0.5f, 0.5f}, pos, size), "", fontSize,
+                               eng::TextAnchor::MiddleCenter, kGrey);
 }
 
 // Panels and toasts are laid out for the 540 x 960 desktop window; other frames (fullscreen,
@@ -111,33 +103,47 @@ eng::ui::RectTransform* BuildPanelRoot(eng::GameObject* root) {
     root->AddComponent<eng::ui::CanvasGroup>();
     root->AddComponent<CodeBind::CSCodeBindMono>();
 
-    eng::ui::RectTransform* mask = Stretched("UIMask", rect);
+    eng::ui::RectTransform* mask = Stretch(Ostrelle::UI::UIBase::kMaskName, rect);
     mask->gameObject()->AddComponent<eng::ui::CanvasGroup>();
-    auto* dim = mask->gameObject()->AddComponent<eng::ui::Image>();
-    dim->sprite = "white";
-    dim->color = {0, 0, 0, 0.5f};
-    Stretched("Panel", rect);
+    WidgetLayout::Picture(mask, "white", {0, 0, 0, 0.5f});
+    Stretch(Ostrelle::UI::UIBase::kPanelName, rect);
     return rect;
+}
+
+PanelWindow BuildPanelWindow(eng::GameObject* root, eng::Vec2 size) {
+    PanelWindow out;
+    eng::ui::RectTransform* rect = BuildPanelRoot(root);
+    out.bind = root->GetComponent<CodeBind::CSCodeBindMono>();
+    eng::Transform* mask = rect->Find(Ostrelle::UI::UIBase::kMaskName);
+    out.maskButton = mask->gameObject()->AddComponent<eng::ui::Button>();
+    out.maskButton->transition = eng::ui::Transition::None;
+    out.panel = rect->Find(Ostrelle::UI::UIBase::kPanelName);
+    out.window = WidgetLayout::Rect("Window", out.panel, {0.5f, 0.5f}, {0, 0}, size);
+    WidgetLayout::Picture(out.window, "shop_panel_bg");
+    return out;
+}
+
+eng::ui::Button* BuildCloseButton(eng::Transform* window, float inset) {
+    return WidgetLayout::PictureButton("CloseButton", window, "shop_btn_close", {1, 1}, {-inset, -inset}, {56, 56});
+}
+
+PanelWindow BuildTitledPanelWindow(eng::GameObject* root, eng::Vec2 size, const std::string& title) {
+    PanelWindow out = BuildPanelWindow(root, size);
+    WidgetLayout::Label(WidgetLayout::Rect("Title", out.window, {0.5f, 1}, {0, -42}, {300, 44}), title, 32);
+    out.closeButton = BuildCloseButton(out.window, 12);
+    return out;
 }
 
 UIProgress* BuildProgressRow(eng::Transform* parent, const std::string& name, int pips, const std::string& pipSprite) {
     constexpr float kPip = 28, kGap = 8;
     eng::ui::RectTransform* row = eng::ui::RectTransform::Create(name, parent);
     row->SetSizeDelta({pips * kPip + (pips > 0 ? (pips - 1) * kGap : 0), kPip});
-    auto* layout = row->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
-    layout->spacing = kGap;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    layout->childAlignment = eng::TextAnchor::MiddleLeft;
+    WidgetLayout::Row(row, kGap, eng::TextAnchor::MiddleLeft);
     auto* progress = row->gameObject()->AddComponent<UIProgress>();
     for (int i = 0; i < pips; ++i) {
         eng::ui::RectTransform* pip = eng::ui::RectTransform::Create("Pip" + std::to_string(i), row);
         pip->SetSizeDelta({kPip, kPip});
-        auto* image = pip->gameObject()->AddComponent<eng::ui::Image>();
-        image->sprite = pipSprite;
-        image->raycastTarget = false;
+        WidgetLayout::Decoration(pip, pipSprite);
         progress->gameObjects.emplace_back(pip->gameObject());
     }
     return progress;
@@ -150,20 +156,12 @@ UIRarity* BuildRarityRow(eng::Transform* parent, const std::string& name, const 
     row->SetSizeDelta({5 * kStar + 4 * kGap, kStar});
     auto* rarity = row->gameObject()->AddComponent<UIRarity>();
 
-    eng::ui::RectTransform* node = Stretched("Node", row);
-    auto* layout = node->gameObject()->AddComponent<eng::ui::HorizontalLayoutGroup>();
-    layout->spacing = kGap;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    layout->childAlignment = eng::TextAnchor::MiddleCenter;
+    eng::ui::RectTransform* node = Stretch("Node", row);
+    WidgetLayout::Row(node, kGap, eng::TextAnchor::MiddleCenter);
 
     eng::ui::RectTransform* prefab = eng::ui::RectTransform::Create("Star", row);
     prefab->SetSizeDelta({kStar, kStar});
-    auto* image = prefab->gameObject()->AddComponent<eng::ui::Image>();
-    image->sprite = star;
-    image->raycastTarget = false;
+    WidgetLayout::Decoration(prefab, star);
     prefab->gameObject()->SetActive(false);
 
     rarity->Prefab = prefab->gameObject();

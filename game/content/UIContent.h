@@ -3,13 +3,21 @@
 // blocks for the templates of panels and of the small widgets.
 #include <string>
 
+#include "engine/core/Math.h"
+#include "game/ui/UIManager.h"
+
 namespace eng {
 class GameObject;
 class Transform;
 namespace ui {
+class Button;
 class RectTransform;
-}
+class Text;
+}  // namespace ui
 }  // namespace eng
+namespace CodeBind {
+class CSCodeBindMono;
+}
 class UINotifacation;
 class UIProgress;
 class UIRarity;
@@ -18,8 +26,8 @@ class FishIcon;
 namespace UIContent {
 
 // Object names the panel manager and the toast look for.
-inline constexpr const char* kUICamera = "UICamera";
-inline constexpr const char* kUIRoot = "UIRoot";
+inline constexpr const char* kUICamera = Ostrelle::UI::UIManager::kUICameraName;
+inline constexpr const char* kUIRoot = Ostrelle::UI::UIManager::kUIRootName;
 inline constexpr const char* kNotificationLayer = "NotificationLayer";
 inline constexpr const char* kNotificationSpawn = "SpawnArea";
 inline constexpr const char* kNotificationLine = "DialogNode";
@@ -43,6 +51,22 @@ UINotifacation* BuildNotificationLayer();
 // with a canvas group, taking the taps behind the panel) and "Panel" (where the panel's
 // widgets go). Returns the root's rectangle.
 eng::ui::RectTransform* BuildPanelRoot(eng::GameObject* root);
+
+// The skeleton of a panel window: BuildPanelRoot, its backdrop made a button that takes the
+// taps beside the window (the panel decides what they do), and under "Panel" the "Window" of
+// size on the panel background.
+struct PanelWindow {
+    CodeBind::CSCodeBindMono* bind = nullptr;
+    eng::ui::Button* maskButton = nullptr;
+    eng::Transform* panel = nullptr;
+    eng::ui::RectTransform* window = nullptr;
+    eng::ui::Button* closeButton = nullptr;  // none unless the builder adds one
+};
+PanelWindow BuildPanelWindow(eng::GameObject* root, eng::Vec2 size);
+// A window's close button in its top-right corner, inset.
+eng::ui::Button* BuildCloseButton(eng::Transform* window, float inset);
+// BuildPanelWindow with the title along the window's top edge and the close button.
+PanelWindow BuildTitledPanelWindow(eng::GameObject* root, eng::Vec2 size, const std::string& title);
 
 // Widgets under parent, each on an object named name.
 // A row of pips (images of pipSprite) laid out left to right, all shown.

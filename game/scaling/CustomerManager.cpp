@@ -15,14 +15,13 @@
 #include "game/core/FishItem.h"
 #include "game/core/PlayerInventory.h"
 #include "game/core/PlayerStats.h"
+#include "game/core/SceneNames.h"
 #include "game/scaling/BagOfMoneyManager.h"
 #include "game/scaling/Customer.h"
 #include "game/scaling/CustomerMovement.h"
 #include "game/scaling/MeatChunkManager.h"
 
 namespace {
-
-constexpr const char* kHubScene = "Hub World";
 
 // Meat by the fish's value, bag by the kind's full hunger: the lower bound of each size.
 constexpr int kMediumMeatValue = 120;
@@ -80,7 +79,7 @@ void CustomerManager::Start() {
 
 void CustomerManager::Update() { UpdateUI(); }
 
-bool CustomerManager::InHubWorld() const { return eng::SceneManager::GetActiveScene().name() == kHubScene; }
+bool CustomerManager::InHubWorld() const { return eng::SceneManager::GetActiveScene().name() == Scenes::kHub; }
 
 void CustomerManager::InstantiateCurrentCustomer() {
     const std::string kindName = currentCustomer ? currentCustomer->customer_name : std::string("(none)");

@@ -10,10 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/AudioManager.h"
+#include "game/core/SceneNames.h"
 
 namespace {
 
-constexpr const char* kHubScene = "Hub World";
 constexpr float kArrivalDistance = 0.1f;
 constexpr std::chrono::milliseconds kEatSoundDelay{400};
 
@@ -79,7 +79,7 @@ void CustomerMovement::SetLeaving() {
     targetPos = leavePos;
 }
 
-bool CustomerMovement::InHubWorld() const { return eng::SceneManager::GetActiveScene().name() == kHubScene; }
+bool CustomerMovement::InHubWorld() const { return eng::SceneManager::GetActiveScene().name() == Scenes::kHub; }
 
 void CustomerMovement::Start() {
     // Fed before its first frame (in the frame it was created): it stops where it stands,

@@ -12,10 +12,10 @@
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/PlayerInventory.h"
+#include "game/core/SceneNames.h"
 #include "game/scaling/ScaleContoller.h"
 
 namespace {
-constexpr const char* kHubScene = "Hub World";
 constexpr int kMinimumValue = 5;  // every finished fish is worth at least this
 constexpr float kZoomSeconds = 1;
 }  // namespace
@@ -56,7 +56,7 @@ void ScalingSceneManager::SpawnFish() {
     }
     if (!fish) {
         eng::Log::Warning("No Fish found in inventory");
-        eng::SceneManager::LoadScene(kHubScene);
+        eng::SceneManager::LoadScene(Scenes::kHub);
         return;
     }
 

@@ -22,9 +22,9 @@ void UIBase::OnAwake() {
     mBindMono = root->GetComponent<CodeBind::CSCodeBindMono>();
     mCanvasGroup = root->GetComponent<eng::ui::CanvasGroup>();
     if (!mCanvasGroup) eng::Log::Warning("{}: the panel has no CanvasGroup on its root; its root is shown and hidden", Name);
-    eng::Transform* mask = root->transform()->Find("UIMask");
+    eng::Transform* mask = root->transform()->Find(kMaskName);
     mUIMaskCanvasGroup = mask ? mask->gameObject()->GetComponent<eng::ui::CanvasGroup>() : nullptr;
-    mPanelTrans = root->transform()->Find("Panel");
+    mPanelTrans = root->transform()->Find(kPanelName);
 }
 
 void UIBase::OnDestroy() {

@@ -21,6 +21,10 @@ namespace Ostrelle::UI {
 
 class UIBase : public PanelBehaviour {
 public:
+    // The children of a panel template's root: the dimmed backdrop and the panel's widgets.
+    static constexpr const char* kMaskName = "UIMask";
+    static constexpr const char* kPanelName = "Panel";
+
     UIBase() = default;
 
     void OnAwake() override;

@@ -45,9 +45,9 @@ void UIManager::ForgetRegisteredPanels() {
 }
 
 void UIManager::Initialize() {
-    eng::GameObject* camera = eng::GameObject::Find("UICamera");
+    eng::GameObject* camera = eng::GameObject::Find(kUICameraName);
     mUICamera = camera ? camera->GetComponent<eng::Camera>() : nullptr;
-    eng::GameObject* root = eng::GameObject::Find("UIRoot");
+    eng::GameObject* root = eng::GameObject::Find(kUIRootName);
     mUIRoot = root ? root->transform() : nullptr;
     if (!mUICamera || !mUIRoot) eng::Log::Error("UI初始化失败，请检查.");
 }

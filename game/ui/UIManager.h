@@ -25,6 +25,10 @@ namespace Ostrelle::UI {
 
 class UIManager {
 public:
+    // The objects Initialize looks for: the panels' render camera and the parent of every panel.
+    static constexpr const char* kUICameraName = "UICamera";
+    static constexpr const char* kUIRootName = "UIRoot";
+
     using PopCallback = std::function<void(UIBase*)>;
 
     static UIManager& Instance();

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/SceneNames.h"
 #include "game/fishing/HookLauncher.h"
 
 void OceanAmbientSound::Start() { Acquire(); }
 
 void OceanAmbientSound::Update() {
-    if (HookLauncher || eng::SceneManager::GetActiveScene().name() != "Hub World") return;
+    if (HookLauncher || eng::SceneManager::GetActiveScene().name() != Scenes::kHub) return;
     eng::Log::Warning("HookLauncher is null, reacquiring...");
     Acquire();
 }

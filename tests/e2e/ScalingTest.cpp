@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/ScalingContent.h"
+#include "game/content/ScalingScreenContent.h"
 #include "game/content/Scenes.h"
 #include "game/core/Events.h"
 #include "game/core/FishItem.h"
@@ -181,9 +182,9 @@ TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
     Run(1.5f);
     EXPECT_EQ(BoardFish()->transform()->position(), (eng::Vec3{0, 0, 4}));
     EXPECT_FLOAT_EQ(eng::Camera::main()->orthographicSize, caught[0]->camSize);
-    auto* name = eng::GameObject::Find(ScalingContent::kFishNameText)->GetComponent<eng::ui::Text>();
-    auto* value = eng::GameObject::Find(ScalingContent::kValueText)->GetComponent<eng::ui::Text>();
-    auto* left = eng::GameObject::Find(ScalingContent::kInventoryText)->GetComponent<eng::ui::Text>();
+    auto* name = eng::GameObject::Find(ScalingScreenContent::kFishNameText)->GetComponent<eng::ui::Text>();
+    auto* value = eng::GameObject::Find(ScalingScreenContent::kValueText)->GetComponent<eng::ui::Text>();
+    auto* left = eng::GameObject::Find(ScalingScreenContent::kInventoryText)->GetComponent<eng::ui::Text>();
     EXPECT_EQ(name->text(), "鲫鱼");
     EXPECT_EQ(value->text(), "0/" + std::to_string(Manager()->numOfScales * caught[0]->scaleValue));
     EXPECT_EQ(left->text(), "2");
@@ -205,7 +206,7 @@ TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
     EXPECT_EQ(tally, Removed() * caught[0]->scaleValue);
     EXPECT_GT(tally, 5);
     EXPECT_EQ(value->text(), std::to_string(tally) + "/" + std::to_string(Manager()->GetNumOfScales()));
-    auto* good = eng::GameObject::Find(ScalingContent::kGoodBar)->transform()->Find("Fill")->gameObject()
+    auto* good = eng::GameObject::Find(ScalingScreenContent::kGoodBar)->transform()->Find("Fill")->gameObject()
                      ->GetComponent<eng::ui::Image>();
     EXPECT_FLOAT_EQ(good->fillAmount(), BoardFish()->GetSuccessProgress());
     EXPECT_GT(good->fillAmount(), 0.5f);
@@ -231,7 +232,7 @@ TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
     EXPECT_EQ(left->text(), "1");
 
     // The done dialog freezes the knife until it is closed; back to the boat then.
-    Tap(ScalingContent::kDoneButton);
+    Tap(ScalingScreenContent::kDoneButton);
     ASSERT_TRUE(eng::GameObject::Find("ConfirmUI(Clone)"));
     KnifeMovement* knife = eng::FindObjectOfType<KnifeMovement>();
     ASSERT_TRUE(knife);
@@ -240,7 +241,7 @@ TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
     PointerTo(ToScreen({2.5f, -2.5f}), false);
     EXPECT_EQ(knife->transform()->position(), frozen);
 
-    Tap(ScalingContent::kReturnToBoatButton);
+    Tap(ScalingScreenContent::kReturnToBoatButton);
     engine.Step();
     ASSERT_EQ(ActiveScene(), Scenes::kHub);
     // Both stores came along; the fish left on the board is gone with the scene.
@@ -261,7 +262,7 @@ TEST_F(scaling, OneTapScalesTheWaitingFishAndAHeldTrashThrowsTheLastOneAway) {
     // The advertisement pays at once on the desktop: both waiting fish are scaled at 0.8 of
     // what their scales are worth; the one on the board stays there.
     const int attainable = Manager()->numOfScales * caught[1]->scaleValue;
-    Tap(ScalingContent::kOneTapButton);
+    Tap(ScalingScreenContent::kOneTapButton);
     EXPECT_EQ(Notices(UIScalingFish::kOneTapDoneNotice), 1);
     ASSERT_EQ(Stores().scaledFish.size(), 2u);
     EXPECT_EQ(Stores().scaledFish[0], caught[1]);
@@ -272,12 +273,12 @@ TEST_F(scaling, OneTapScalesTheWaitingFishAndAHeldTrashThrowsTheLastOneAway) {
 
     // Nothing waits any more: a second tap asks for no advertisement.
     log.Clear();
-    Tap(ScalingContent::kOneTapButton);
+    Tap(ScalingScreenContent::kOneTapButton);
     EXPECT_EQ(Notices(UIScalingFish::kNoFishNotice), 1);
     EXPECT_FALSE(log.Contains("ShowRewardAD"));
 
     // A short press on the trash does nothing; a held one throws the fish up and out.
-    const eng::Vec2 trash = WidgetCentre(ScalingContent::kTrashButton);
+    const eng::Vec2 trash = WidgetCentre(ScalingScreenContent::kTrashButton);
     TapAt(trash);
     Run(1.2f);
     ASSERT_EQ(Manager()->Fish(), caught[0]);

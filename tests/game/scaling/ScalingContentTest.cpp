@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "game/content/ScalingContent.h"
+#include "game/content/ScalingScreenContent.h"
 #include "game/core/Knife.h"
 #include "game/scaling/BalanusScaleHealth.h"
 #include "game/scaling/FishScaleGenerator.h"
@@ -91,7 +92,7 @@ TEST_F(ScalingContentTest, EveryFishAndKnifeAssetHasItsTemplate) {
         ASSERT_TRUE(original->GetComponent<eng::Collider2D>());
         EXPECT_TRUE(original->GetComponent<eng::Collider2D>()->isTrigger());
     }
-    EXPECT_TRUE(eng::Resources::LoadTemplate(ScalingContent::kConfirmTemplate));
+    EXPECT_TRUE(eng::Resources::LoadTemplate(ScalingScreenContent::kConfirmTemplate));
 }
 
 }  // namespace

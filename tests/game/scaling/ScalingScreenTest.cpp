@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ScalingContent.h"
+#include "game/content/ScalingScreenContent.h"
 #include "game/core/GameArchitecture.h"
 #include "game/scaling/ConfirmDoneUI.h"
 #include "game/scaling/ScalingFixture.h"
@@ -22,7 +23,7 @@ protected:
         eng::SceneManager::AddToBuild("Hub World", [this] { ++hubLoads; });
         eng::SceneManager::AddToBuild("Scaling", [this] {
             ++scalingLoads;
-            BuildScalingScene(&ScalingContent::BuildScalingScreen);
+            BuildScalingScene(&ScalingScreenContent::BuildScalingScreen);
         });
         RegisterBoardTemplate("TestFish", 10);
         RegisterBoardTemplate("TestFish12", 12);
@@ -107,7 +108,7 @@ TEST_F(ScalingScreenTest, OneTapScalesEveryWaitingFishAtFourFifthsOfItsScales) {
     auto noContainer = BoardFish("TestFishNoContainer", 7);
     LoadScene({board, twelve, noContainer, third});
 
-    ButtonNamed(ScalingContent::kOneTapButton)->onClick.Invoke();
+    ButtonNamed(ScalingScreenContent::kOneTapButton)->onClick.Invoke();
     EXPECT_TRUE(log.Contains("ShowRewardAD"));
     EXPECT_EQ(Notices(UIScalingFish::kOneTapDoneNotice), 1);
     EXPECT_TRUE(Inventory().unscaledFish.empty());
@@ -127,7 +128,7 @@ TEST_F(ScalingScreenTest, OneTapScalesEveryWaitingFishAtFourFifthsOfItsScales) {
 TEST_F(ScalingScreenTest, OneTapStopsWhenTheScaledStoreFillsAndKeepsTheRest) {
     auto a = BoardFish("TestFish12", 7), b = BoardFish("TestFish12", 7), c = BoardFish("TestFish12", 7);
     LoadScene({BoardFish("TestFish"), a, b, c}, 2);
-    ButtonNamed(ScalingContent::kOneTapButton)->onClick.Invoke();
+    ButtonNamed(ScalingScreenContent::kOneTapButton)->onClick.Invoke();
 
     EXPECT_TRUE(Inventory().isScaledFishFull());
     EXPECT_EQ(Inventory().scaledFish.end()[-2], a);
@@ -164,7 +165,7 @@ TEST_F(ScalingScreenTest, OneTapAsksForNoAdvertisementWhenThereIsNothingToDo) {
         notices.clear();
         const size_t scaledBefore = Inventory().scaledFish.size();
 
-        ButtonNamed(ScalingContent::kOneTapButton)->onClick.Invoke();
+        ButtonNamed(ScalingScreenContent::kOneTapButton)->onClick.Invoke();
         EXPECT_EQ(notices, std::vector<std::string>{c.notice});
         EXPECT_FALSE(log.Contains("ShowRewardAD"));
         EXPECT_EQ(Inventory().unscaledFish.size(), static_cast<size_t>(c.waiting));
@@ -193,13 +194,13 @@ TEST_F(ScalingScreenTest, TextsShowTheFishAndWhatItIsWorth) {
     fish->helpText = "轻轻刮";
     LoadScene({fish, BoardFish("TestFish")});
     engine.Step();
-    EXPECT_EQ(TextOf(ScalingContent::kFishNameText), "测试鱼");
-    EXPECT_EQ(TextOf(ScalingContent::kHelpText), "轻轻刮");
-    EXPECT_EQ(TextOf(ScalingContent::kValueText), "0/30");
-    EXPECT_EQ(TextOf(ScalingContent::kInventoryText), "1");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kFishNameText), "测试鱼");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kHelpText), "轻轻刮");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kValueText), "0/30");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kInventoryText), "1");
     Scales()[0]->Despawn();
     engine.Step();
-    EXPECT_EQ(TextOf(ScalingContent::kValueText), "3/30");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kValueText), "3/30");
 }
 
 TEST_F(ScalingScreenTest, ValueReadsZeroOfZeroWhileNoFishIsOnTheBoard) {
@@ -208,9 +209,9 @@ TEST_F(ScalingScreenTest, ValueReadsZeroOfZeroWhileNoFishIsOnTheBoard) {
     LoadScene({waiting}, 0);
     engine.Step();
     EXPECT_FALSE(ScalingSceneManager::Instance->Fish());
-    EXPECT_EQ(TextOf(ScalingContent::kValueText), "0/0");
-    EXPECT_EQ(TextOf(ScalingContent::kFishNameText), "");
-    EXPECT_EQ(TextOf(ScalingContent::kInventoryText), "1");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kValueText), "0/0");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kFishNameText), "");
+    EXPECT_EQ(TextOf(ScalingScreenContent::kInventoryText), "1");
     EXPECT_EQ(Notices(ScalingSceneManager::kStoreFullNotice), 1);
     EXPECT_EQ(hubLoads, 0);
 }
@@ -218,7 +219,7 @@ TEST_F(ScalingScreenTest, ValueReadsZeroOfZeroWhileNoFishIsOnTheBoard) {
 TEST_F(ScalingScreenTest, EachDoneDialogAnswersForItselfAndTheKnifeWaitsForAllOfThem) {
     auto board = BoardFish("TestFish");
     LoadScene({board, BoardFish("TestFish")});
-    eng::ui::Button* done = ButtonNamed(ScalingContent::kDoneButton);
+    eng::ui::Button* done = ButtonNamed(ScalingScreenContent::kDoneButton);
     done->onClick.Invoke();
     done->onClick.Invoke();
     std::vector<ConfirmDoneUI*> dialogs = eng::FindObjectsOfType<ConfirmDoneUI>();
@@ -254,7 +255,7 @@ TEST_F(ScalingScreenTest, NextFishReloadsTheSceneOnlyWhileFishWait) {
     auto board = BoardFish("TestFish");
     auto waiting = BoardFish("TestFish");
     LoadScene({board});
-    ButtonNamed(ScalingContent::kDoneButton)->onClick.Invoke();
+    ButtonNamed(ScalingScreenContent::kDoneButton)->onClick.Invoke();
     ConfirmDoneUI* dialog = eng::FindObjectOfType<ConfirmDoneUI>();
     dialog->nextFishButton->onClick.Invoke();
     engine.Step();
@@ -264,7 +265,7 @@ TEST_F(ScalingScreenTest, NextFishReloadsTheSceneOnlyWhileFishWait) {
     EXPECT_EQ(ScalingSceneManager::Instance->Fish(), board);
 
     Inventory().unscaledFish.push_back(waiting);
-    ButtonNamed(ScalingContent::kDoneButton)->onClick.Invoke();
+    ButtonNamed(ScalingScreenContent::kDoneButton)->onClick.Invoke();
     eng::FindObjectOfType<ConfirmDoneUI>()->nextFishButton->onClick.Invoke();
     engine.Step();
     EXPECT_EQ(scalingLoads, 2);
@@ -276,7 +277,7 @@ TEST_F(ScalingScreenTest, NextFishReloadsTheSceneOnlyWhileFishWait) {
     EXPECT_TRUE(Inventory().unscaledFish.empty());
     EXPECT_TRUE(Inventory().scaledFish.empty());
 
-    ButtonNamed(ScalingContent::kDoneButton)->onClick.Invoke();
+    ButtonNamed(ScalingScreenContent::kDoneButton)->onClick.Invoke();
     eng::FindObjectOfType<ConfirmDoneUI>()->returnToBoatButton->onClick.Invoke();
     engine.Step();
     EXPECT_EQ(hubLoads, 1);
