@@ -138,10 +138,30 @@ void BuildHandBookPanel(eng::GameObject* root) {
     eng::GameObject* chestTemplate = BuildChestTemplate(parked);
     parked->gameObject()->SetActive(false);
 
-    skeleton.bind->m_BindComponents = {boxNormal, boxOpen, boxLocked, starNormal, starLocked, skeleton.maskButton,
-                                       countText, progress, boxGroup, content, close, reward->gameObject(), rewardText,
-                                       detail->gameObject(), detailMaskButton, detailImage, detailClose, detailDesc,
-                                       detailName, detailStars, cardTemplate, chestTemplate};
+    CodeBind::RecordEntries(*skeleton.bind, UIHandBookPanelEntries{
+        .BoxNormalImage = boxNormal,
+        .BoxOpenImage = boxOpen,
+        .BoxLockedImage = boxLocked,
+        .StarNormalImage = starNormal,
+        .StarLockedImage = starLocked,
+        .UIMaskButton = skeleton.maskButton,
+        .FishCountText = countText,
+        .ProgressImage = progress,
+        .BoxGroupRectTransform = boxGroup,
+        .FishContentRectTransform = content,
+        .CloseButton = close,
+        .RewardInfoGameObject = reward->gameObject(),
+        .RewardNumText = rewardText,
+        .PanelDetailGameObject = detail->gameObject(),
+        .D_MaskButton = detailMaskButton,
+        .D_DisPlayImage = detailImage,
+        .D_CloseButton = detailClose,
+        .D_DescText = detailDesc,
+        .D_FishNameText = detailName,
+        .D_RarityUIRarity = detailStars,
+        .FishCardPrefabGameObject = cardTemplate,
+        .Box_PrefabGameObject = chestTemplate,
+    });
 }
 
 // ---- Skins ----
@@ -200,9 +220,22 @@ void BuildSkinPanel(eng::GameObject* root) {
         slots[i] = Rect(("Slot" + std::to_string(i)).c_str(), parked, {0.5f, 0.5f}, {0, 0}, {10, 10})->gameObject();
     parked->gameObject()->SetActive(false);
 
-    skeleton.bind->m_BindComponents = {buyFace, equipFace, skeleton.maskButton, close, content, layout, money,
-                                       costNode->gameObject(), cost, preview, buy, buyImage, rowTemplate, slots[0],
-                                       slots[1], slots[2], slots[3]};
+    CodeBind::RecordEntries(*skeleton.bind, UISkinPanelEntries{
+        .BuyResourceImage = buyFace,
+        .EquipResourceImage = equipFace,
+        .UIMaskButton = skeleton.maskButton,
+        .CloseButton = close,
+        .ContentRectTransform = content,
+        .ContentHorizontalLayoutGroup = layout,
+        .MoneyText = money,
+        .CostNodeGameObject = costNode->gameObject(),
+        .CostText = cost,
+        .SkinDisplayImage = preview,
+        .BuyButton = buy,
+        .BuyImage = buyImage,
+        .SkinUnitPrefabGameObject = rowTemplate,
+        .SkinUnitPrefabGameObjectArray = {slots[0], slots[1], slots[2], slots[3]},
+    });
 }
 
 }  // namespace

@@ -263,8 +263,21 @@ void BuildShopPanel(eng::GameObject* root) {
     WidgetLayout::Caption(upgrade, "升级", 26, {170, 50});
     eng::ui::Button* close = UIContent::BuildCloseButton(window, 10);
 
-    skeleton.bind->m_BindComponents = {skeleton.maskButton, ship, knife, rod, hook, name, display, pips, money, desc,
-                                       cost, upgrade, close};
+    CodeBind::RecordEntries(*skeleton.bind, UIShopPanelEntries{
+        .UIMaskButton = skeleton.maskButton,
+        .ShipToggle = ship,
+        .KinfeToggle = knife,
+        .RodToggle = rod,
+        .HookToggle = hook,
+        .ItemNameText = name,
+        .DisplayImage = display,
+        .UpgradUIProgress = pips,
+        .TotalMoneyText = money,
+        .DescText = desc,
+        .CostText = cost,
+        .UpgradeButton = upgrade,
+        .CloseButton = close,
+    });
 }
 
 }  // namespace

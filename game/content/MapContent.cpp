@@ -86,7 +86,12 @@ void BuildMapPanel(eng::GameObject* root) {
     eng::ui::Button* yes = TextButton("YesButton", window, "shop_btn_upgrade", {-95, 55}, "是");
     eng::ui::Button* no = TextButton("NoButton", window, "shop_btn_upgrade", {95, 55}, "否");
 
-    skeleton.bind->m_BindComponents = {skeleton.maskButton, content, yes, no};
+    CodeBind::RecordEntries(*skeleton.bind, UIMapPanelEntries{
+        .UIMaskButton = skeleton.maskButton,
+        .contentText = content,
+        .YesButton = yes,
+        .NoButton = no,
+    });
 }
 
 }  // namespace

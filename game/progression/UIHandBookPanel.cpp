@@ -58,64 +58,6 @@ const std::shared_ptr<FishHandBook>& UIHandBookPanel::FishData() {
 
 ::HandBookModel* UIHandBookPanel::HandBookModel() const { return GetArchitecture()->GetModel<::HandBookModel>(); }
 
-UIRarity* UIHandBookPanel::D_RarityUIRarity() const { return D_RarityUIRarity_.Get(); }
-
-void UIHandBookPanel::InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) {
-    mono_ = csCodeBindMono;
-    transform_ = csCodeBindMono ? csCodeBindMono->transform() : nullptr;
-    if (!csCodeBindMono) return;
-    csCodeBindMono->CheckBindCount(kBindCount, "UIHandBookPanel");
-    BoxNormalImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(0);
-    BoxOpenImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(1);
-    BoxLockedImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(2);
-    StarNormalImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(3);
-    StarLockedImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(4);
-    UIMaskButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(5);
-    FishCountText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(6);
-    ProgressImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(7);
-    BoxGroupRectTransform_ = csCodeBindMono->BindComponentAs<eng::ui::RectTransform>(8);
-    FishContentRectTransform_ = csCodeBindMono->BindComponentAs<eng::ui::RectTransform>(9);
-    CloseButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(10);
-    RewardInfoGameObject_ = csCodeBindMono->BindComponentAs<eng::GameObject>(11);
-    RewardNumText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(12);
-    PanelDetailGameObject_ = csCodeBindMono->BindComponentAs<eng::GameObject>(13);
-    D_MaskButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(14);
-    D_DisPlayImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(15);
-    D_CloseButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(16);
-    D_DescText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(17);
-    D_FishNameText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(18);
-    D_RarityUIRarity_ = csCodeBindMono->BindComponentAs<UIRarity>(19);
-    FishCardPrefabGameObject_ = csCodeBindMono->BindComponentAs<eng::GameObject>(20);
-    Box_PrefabGameObject_ = csCodeBindMono->BindComponentAs<eng::GameObject>(21);
-}
-
-void UIHandBookPanel::ClearBind() {
-    mono_ = nullptr;
-    transform_ = nullptr;
-    BoxNormalImage_ = nullptr;
-    BoxOpenImage_ = nullptr;
-    BoxLockedImage_ = nullptr;
-    StarNormalImage_ = nullptr;
-    StarLockedImage_ = nullptr;
-    UIMaskButton_ = nullptr;
-    FishCountText_ = nullptr;
-    ProgressImage_ = nullptr;
-    BoxGroupRectTransform_ = nullptr;
-    FishContentRectTransform_ = nullptr;
-    CloseButton_ = nullptr;
-    RewardInfoGameObject_ = nullptr;
-    RewardNumText_ = nullptr;
-    PanelDetailGameObject_ = nullptr;
-    D_MaskButton_ = nullptr;
-    D_DisPlayImage_ = nullptr;
-    D_CloseButton_ = nullptr;
-    D_DescText_ = nullptr;
-    D_FishNameText_ = nullptr;
-    D_RarityUIRarity_ = nullptr;
-    FishCardPrefabGameObject_ = nullptr;
-    Box_PrefabGameObject_ = nullptr;
-}
-
 void UIHandBookPanel::OnAwake() {
     UIBase::OnAwake();
     CodeBind::CodeBindExtension::InitBind(*this, gameObject.Get());

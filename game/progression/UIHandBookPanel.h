@@ -19,20 +19,57 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneEvent.h"
 #include "engine/ui/Text.h"
-#include "game/ui/ICSCodeBind.h"
+#include "game/ui/BindTable.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIRarity.h"
 
 class FishHandBook;
 class FishItem;
 class HandBookBox;
 class HandBookModel;
-class UIRarity;
 struct BoxInfo;
 
-class UIHandBookPanel : public Ostrelle::UI::UIBase, public CodeBind::ICSCodeBind {
+// What the panel's template binds, one field per entry (or run of entries), in entry order.
+struct UIHandBookPanelEntries {
+    eng::Ref<eng::ui::Image> BoxNormalImage;
+    eng::Ref<eng::ui::Image> BoxOpenImage;
+    eng::Ref<eng::ui::Image> BoxLockedImage;
+    eng::Ref<eng::ui::Image> StarNormalImage;
+    eng::Ref<eng::ui::Image> StarLockedImage;
+    eng::Ref<eng::ui::Button> UIMaskButton;
+    eng::Ref<eng::ui::Text> FishCountText;
+    eng::Ref<eng::ui::Image> ProgressImage;
+    eng::Ref<eng::ui::RectTransform> BoxGroupRectTransform;
+    eng::Ref<eng::ui::RectTransform> FishContentRectTransform;
+    eng::Ref<eng::ui::Button> CloseButton;
+    eng::Ref<eng::GameObject> RewardInfoGameObject;
+    eng::Ref<eng::ui::Text> RewardNumText;
+    eng::Ref<eng::GameObject> PanelDetailGameObject;
+    eng::Ref<eng::ui::Button> D_MaskButton;
+    eng::Ref<eng::ui::Image> D_DisPlayImage;
+    eng::Ref<eng::ui::Button> D_CloseButton;
+    eng::Ref<eng::ui::Text> D_DescText;
+    eng::Ref<eng::ui::Text> D_FishNameText;
+    eng::Ref<UIRarity> D_RarityUIRarity;
+    eng::Ref<eng::GameObject> FishCardPrefabGameObject;
+    eng::Ref<eng::GameObject> Box_PrefabGameObject;
+
+    static constexpr auto kTable = CodeBind::MakeBindTable(
+        &UIHandBookPanelEntries::BoxNormalImage, &UIHandBookPanelEntries::BoxOpenImage,
+        &UIHandBookPanelEntries::BoxLockedImage, &UIHandBookPanelEntries::StarNormalImage,
+        &UIHandBookPanelEntries::StarLockedImage, &UIHandBookPanelEntries::UIMaskButton,
+        &UIHandBookPanelEntries::FishCountText, &UIHandBookPanelEntries::ProgressImage,
+        &UIHandBookPanelEntries::BoxGroupRectTransform, &UIHandBookPanelEntries::FishContentRectTransform,
+        &UIHandBookPanelEntries::CloseButton, &UIHandBookPanelEntries::RewardInfoGameObject,
+        &UIHandBookPanelEntries::RewardNumText, &UIHandBookPanelEntries::PanelDetailGameObject,
+        &UIHandBookPanelEntries::D_MaskButton, &UIHandBookPanelEntries::D_DisPlayImage,
+        &UIHandBookPanelEntries::D_CloseButton, &UIHandBookPanelEntries::D_DescText,
+        &UIHandBookPanelEntries::D_FishNameText, &UIHandBookPanelEntries::D_RarityUIRarity,
+        &UIHandBookPanelEntries::FishCardPrefabGameObject, &UIHandBookPanelEntries::Box_PrefabGameObject);
+};
+
+class UIHandBookPanel : public Ostrelle::UI::UIBase, public CodeBind::TableBind<UIHandBookPanelEntries> {
 public:
-    // Entries of the template's binding list, in order.
-    static constexpr size_t kBindCount = 22;
     // How far above the held chest the reward box sits.
     static constexpr float kRewardRaise = 83;
 
@@ -44,11 +81,6 @@ public:
     void OnHide() override;
     void OnDestroy() override;
 
-    CodeBind::CSCodeBindMono* Mono() const override { return mono_.Get(); }
-    eng::Transform* Transform() const override { return transform_.Get(); }
-    void InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) override;
-    void ClearBind() override;
-
     eng::arch::IArchitecture* GetArchitecture() const;
 
     // The two data assets, loaded on first use; the container's handbook model.
@@ -59,28 +91,28 @@ public:
     // The kinds of fish in card order, fixed when the panel wakes.
     const std::vector<std::shared_ptr<FishItem>>& OrderedFishItems() const { return orderedFishItems; }
 
-    eng::ui::Image* BoxNormalImage() const { return BoxNormalImage_.Get(); }
-    eng::ui::Image* BoxOpenImage() const { return BoxOpenImage_.Get(); }
-    eng::ui::Image* BoxLockedImage() const { return BoxLockedImage_.Get(); }
-    eng::ui::Image* StarNormalImage() const { return StarNormalImage_.Get(); }
-    eng::ui::Image* StarLockedImage() const { return StarLockedImage_.Get(); }
-    eng::ui::Button* UIMaskButton() const { return UIMaskButton_.Get(); }
-    eng::ui::Text* FishCountText() const { return FishCountText_.Get(); }
-    eng::ui::Image* ProgressImage() const { return ProgressImage_.Get(); }
-    eng::ui::RectTransform* BoxGroupRectTransform() const { return BoxGroupRectTransform_.Get(); }
-    eng::ui::RectTransform* FishContentRectTransform() const { return FishContentRectTransform_.Get(); }
-    eng::ui::Button* CloseButton() const { return CloseButton_.Get(); }
-    eng::GameObject* RewardInfoGameObject() const { return RewardInfoGameObject_.Get(); }
-    eng::ui::Text* RewardNumText() const { return RewardNumText_.Get(); }
-    eng::GameObject* PanelDetailGameObject() const { return PanelDetailGameObject_.Get(); }
-    eng::ui::Button* D_MaskButton() const { return D_MaskButton_.Get(); }
-    eng::ui::Image* D_DisPlayImage() const { return D_DisPlayImage_.Get(); }
-    eng::ui::Button* D_CloseButton() const { return D_CloseButton_.Get(); }
-    eng::ui::Text* D_DescText() const { return D_DescText_.Get(); }
-    eng::ui::Text* D_FishNameText() const { return D_FishNameText_.Get(); }
-    UIRarity* D_RarityUIRarity() const;
-    eng::GameObject* FishCardPrefabGameObject() const { return FishCardPrefabGameObject_.Get(); }
-    eng::GameObject* Box_PrefabGameObject() const { return Box_PrefabGameObject_.Get(); }
+    eng::ui::Image* BoxNormalImage() const { return Bound().BoxNormalImage.Get(); }
+    eng::ui::Image* BoxOpenImage() const { return Bound().BoxOpenImage.Get(); }
+    eng::ui::Image* BoxLockedImage() const { return Bound().BoxLockedImage.Get(); }
+    eng::ui::Image* StarNormalImage() const { return Bound().StarNormalImage.Get(); }
+    eng::ui::Image* StarLockedImage() const { return Bound().StarLockedImage.Get(); }
+    eng::ui::Button* UIMaskButton() const { return Bound().UIMaskButton.Get(); }
+    eng::ui::Text* FishCountText() const { return Bound().FishCountText.Get(); }
+    eng::ui::Image* ProgressImage() const { return Bound().ProgressImage.Get(); }
+    eng::ui::RectTransform* BoxGroupRectTransform() const { return Bound().BoxGroupRectTransform.Get(); }
+    eng::ui::RectTransform* FishContentRectTransform() const { return Bound().FishContentRectTransform.Get(); }
+    eng::ui::Button* CloseButton() const { return Bound().CloseButton.Get(); }
+    eng::GameObject* RewardInfoGameObject() const { return Bound().RewardInfoGameObject.Get(); }
+    eng::ui::Text* RewardNumText() const { return Bound().RewardNumText.Get(); }
+    eng::GameObject* PanelDetailGameObject() const { return Bound().PanelDetailGameObject.Get(); }
+    eng::ui::Button* D_MaskButton() const { return Bound().D_MaskButton.Get(); }
+    eng::ui::Image* D_DisPlayImage() const { return Bound().D_DisPlayImage.Get(); }
+    eng::ui::Button* D_CloseButton() const { return Bound().D_CloseButton.Get(); }
+    eng::ui::Text* D_DescText() const { return Bound().D_DescText.Get(); }
+    eng::ui::Text* D_FishNameText() const { return Bound().D_FishNameText.Get(); }
+    UIRarity* D_RarityUIRarity() const { return Bound().D_RarityUIRarity.Get(); }
+    eng::GameObject* FishCardPrefabGameObject() const { return Bound().FishCardPrefabGameObject.Get(); }
+    eng::GameObject* Box_PrefabGameObject() const { return Bound().Box_PrefabGameObject.Get(); }
 
 private:
     void RefreshUI();
@@ -90,31 +122,6 @@ private:
     void HideReward();
     void Claim(eng::ui::Image* chestImage, BoxInfo box);
     void OpenDetail(std::shared_ptr<FishItem> fish, bool caught);
-
-    eng::Ref<CodeBind::CSCodeBindMono> mono_;
-    eng::Ref<eng::Transform> transform_;
-    eng::Ref<eng::ui::Image> BoxNormalImage_;
-    eng::Ref<eng::ui::Image> BoxOpenImage_;
-    eng::Ref<eng::ui::Image> BoxLockedImage_;
-    eng::Ref<eng::ui::Image> StarNormalImage_;
-    eng::Ref<eng::ui::Image> StarLockedImage_;
-    eng::Ref<eng::ui::Button> UIMaskButton_;
-    eng::Ref<eng::ui::Text> FishCountText_;
-    eng::Ref<eng::ui::Image> ProgressImage_;
-    eng::Ref<eng::ui::RectTransform> BoxGroupRectTransform_;
-    eng::Ref<eng::ui::RectTransform> FishContentRectTransform_;
-    eng::Ref<eng::ui::Button> CloseButton_;
-    eng::Ref<eng::GameObject> RewardInfoGameObject_;
-    eng::Ref<eng::ui::Text> RewardNumText_;
-    eng::Ref<eng::GameObject> PanelDetailGameObject_;
-    eng::Ref<eng::ui::Button> D_MaskButton_;
-    eng::Ref<eng::ui::Image> D_DisPlayImage_;
-    eng::Ref<eng::ui::Button> D_CloseButton_;
-    eng::Ref<eng::ui::Text> D_DescText_;
-    eng::Ref<eng::ui::Text> D_FishNameText_;
-    eng::Ref<UIRarity> D_RarityUIRarity_;
-    eng::Ref<eng::GameObject> FishCardPrefabGameObject_;
-    eng::Ref<eng::GameObject> Box_PrefabGameObject_;
 
     std::shared_ptr<HandBookBox> _Box;
     std::shared_ptr<FishHandBook> _FishHandBook;

@@ -22,48 +22,6 @@ UIShopPanel::~UIShopPanel() {
 
 eng::arch::IArchitecture* UIShopPanel::GetArchitecture() const { return GameArchitecture::Interface(); }
 
-UIProgress* UIShopPanel::UpgradUIProgress() const {
-    return UpgradUIProgress_.Get();
-}
-
-void UIShopPanel::InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) {
-    mono_ = csCodeBindMono;
-    transform_ = csCodeBindMono ? csCodeBindMono->transform() : nullptr;
-    if (!csCodeBindMono) return;
-    csCodeBindMono->CheckBindCount(kBindCount, "UIShopPanel");
-    UIMaskButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(0);
-    ShipToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(1);
-    KinfeToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(2);
-    RodToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(3);
-    HookToggle_ = csCodeBindMono->BindComponentAs<eng::ui::Toggle>(4);
-    ItemNameText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(5);
-    DisplayImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(6);
-    UpgradUIProgress_ = csCodeBindMono->BindComponentAs<UIProgress>(7);
-    TotalMoneyText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(8);
-    DescText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(9);
-    CostText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(10);
-    UpgradeButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(11);
-    CloseButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(12);
-}
-
-void UIShopPanel::ClearBind() {
-    mono_ = nullptr;
-    transform_ = nullptr;
-    UIMaskButton_ = nullptr;
-    ShipToggle_ = nullptr;
-    KinfeToggle_ = nullptr;
-    RodToggle_ = nullptr;
-    HookToggle_ = nullptr;
-    ItemNameText_ = nullptr;
-    DisplayImage_ = nullptr;
-    UpgradUIProgress_ = nullptr;
-    TotalMoneyText_ = nullptr;
-    DescText_ = nullptr;
-    CostText_ = nullptr;
-    UpgradeButton_ = nullptr;
-    CloseButton_ = nullptr;
-}
-
 void UIShopPanel::Refresh() {
     RefreshShopPanelCommand command(this);
     GetArchitecture()->SendCommand(command);

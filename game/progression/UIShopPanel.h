@@ -9,18 +9,39 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/ui/ICSCodeBind.h"
+#include "game/ui/BindTable.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/UIProgress.h"
 
-class UIProgress;
 class MoneyModel;
 class ShopPanelModel;
 
-class UIShopPanel : public Ostrelle::UI::UIBase, public CodeBind::ICSCodeBind {
-public:
-    // Entries of the template's binding list, in order.
-    static constexpr size_t kBindCount = 13;
+// What the panel's template binds, one field per entry (or run of entries), in entry order.
+struct UIShopPanelEntries {
+    eng::Ref<eng::ui::Button> UIMaskButton;
+    eng::Ref<eng::ui::Toggle> ShipToggle;
+    eng::Ref<eng::ui::Toggle> KinfeToggle;
+    eng::Ref<eng::ui::Toggle> RodToggle;
+    eng::Ref<eng::ui::Toggle> HookToggle;
+    eng::Ref<eng::ui::Text> ItemNameText;
+    eng::Ref<eng::ui::Image> DisplayImage;
+    eng::Ref<UIProgress> UpgradUIProgress;
+    eng::Ref<eng::ui::Text> TotalMoneyText;
+    eng::Ref<eng::ui::Text> DescText;
+    eng::Ref<eng::ui::Text> CostText;
+    eng::Ref<eng::ui::Button> UpgradeButton;
+    eng::Ref<eng::ui::Button> CloseButton;
 
+    static constexpr auto kTable = CodeBind::MakeBindTable(
+        &UIShopPanelEntries::UIMaskButton, &UIShopPanelEntries::ShipToggle, &UIShopPanelEntries::KinfeToggle,
+        &UIShopPanelEntries::RodToggle, &UIShopPanelEntries::HookToggle, &UIShopPanelEntries::ItemNameText,
+        &UIShopPanelEntries::DisplayImage, &UIShopPanelEntries::UpgradUIProgress, &UIShopPanelEntries::TotalMoneyText,
+        &UIShopPanelEntries::DescText, &UIShopPanelEntries::CostText, &UIShopPanelEntries::UpgradeButton,
+        &UIShopPanelEntries::CloseButton);
+};
+
+class UIShopPanel : public Ostrelle::UI::UIBase, public CodeBind::TableBind<UIShopPanelEntries> {
+public:
     UIShopPanel() = default;
     ~UIShopPanel() override;
 
@@ -29,46 +50,25 @@ public:
     void OnHide() override;
     void OnDestroy() override;
 
-    CodeBind::CSCodeBindMono* Mono() const override { return mono_.Get(); }
-    eng::Transform* Transform() const override { return transform_.Get(); }
-    void InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) override;
-    void ClearBind() override;
-
     eng::arch::IArchitecture* GetArchitecture() const;
 
-    eng::ui::Button* UIMaskButton() const { return UIMaskButton_.Get(); }
-    eng::ui::Toggle* ShipToggle() const { return ShipToggle_.Get(); }
-    eng::ui::Toggle* KinfeToggle() const { return KinfeToggle_.Get(); }
-    eng::ui::Toggle* RodToggle() const { return RodToggle_.Get(); }
-    eng::ui::Toggle* HookToggle() const { return HookToggle_.Get(); }
-    eng::ui::Text* ItemNameText() const { return ItemNameText_.Get(); }
-    eng::ui::Image* DisplayImage() const { return DisplayImage_.Get(); }
-    UIProgress* UpgradUIProgress() const;
-    eng::ui::Text* TotalMoneyText() const { return TotalMoneyText_.Get(); }
-    eng::ui::Text* DescText() const { return DescText_.Get(); }
-    eng::ui::Text* CostText() const { return CostText_.Get(); }
-    eng::ui::Button* UpgradeButton() const { return UpgradeButton_.Get(); }
-    eng::ui::Button* CloseButton() const { return CloseButton_.Get(); }
+    eng::ui::Button* UIMaskButton() const { return Bound().UIMaskButton.Get(); }
+    eng::ui::Toggle* ShipToggle() const { return Bound().ShipToggle.Get(); }
+    eng::ui::Toggle* KinfeToggle() const { return Bound().KinfeToggle.Get(); }
+    eng::ui::Toggle* RodToggle() const { return Bound().RodToggle.Get(); }
+    eng::ui::Toggle* HookToggle() const { return Bound().HookToggle.Get(); }
+    eng::ui::Text* ItemNameText() const { return Bound().ItemNameText.Get(); }
+    eng::ui::Image* DisplayImage() const { return Bound().DisplayImage.Get(); }
+    UIProgress* UpgradUIProgress() const { return Bound().UpgradUIProgress.Get(); }
+    eng::ui::Text* TotalMoneyText() const { return Bound().TotalMoneyText.Get(); }
+    eng::ui::Text* DescText() const { return Bound().DescText.Get(); }
+    eng::ui::Text* CostText() const { return Bound().CostText.Get(); }
+    eng::ui::Button* UpgradeButton() const { return Bound().UpgradeButton.Get(); }
+    eng::ui::Button* CloseButton() const { return Bound().CloseButton.Get(); }
 
 private:
     void Refresh();
     void OnTab(bool isOn, int tab);
-
-    eng::Ref<CodeBind::CSCodeBindMono> mono_;
-    eng::Ref<eng::Transform> transform_;
-    eng::Ref<eng::ui::Button> UIMaskButton_;
-    eng::Ref<eng::ui::Toggle> ShipToggle_;
-    eng::Ref<eng::ui::Toggle> KinfeToggle_;
-    eng::Ref<eng::ui::Toggle> RodToggle_;
-    eng::Ref<eng::ui::Toggle> HookToggle_;
-    eng::Ref<eng::ui::Text> ItemNameText_;
-    eng::Ref<eng::ui::Image> DisplayImage_;
-    eng::Ref<UIProgress> UpgradUIProgress_;
-    eng::Ref<eng::ui::Text> TotalMoneyText_;
-    eng::Ref<eng::ui::Text> DescText_;
-    eng::Ref<eng::ui::Text> CostText_;
-    eng::Ref<eng::ui::Button> UpgradeButton_;
-    eng::Ref<eng::ui::Button> CloseButton_;
 
     MoneyModel* mMoneyModel = nullptr;
     ShopPanelModel* mShopPanelModel = nullptr;

@@ -33,47 +33,6 @@ UISkinPanel::~UISkinPanel() {
 
 eng::arch::IArchitecture* UISkinPanel::GetArchitecture() const { return GameArchitecture::Interface(); }
 
-void UISkinPanel::InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) {
-    mono_ = csCodeBindMono;
-    transform_ = csCodeBindMono ? csCodeBindMono->transform() : nullptr;
-    if (!csCodeBindMono) return;
-    csCodeBindMono->CheckBindCount(kBindCount, "UISkinPanel");
-    BuyResourceImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(0);
-    EquipResourceImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(1);
-    UIMaskButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(2);
-    CloseButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(3);
-    ContentRectTransform_ = csCodeBindMono->BindComponentAs<eng::ui::RectTransform>(4);
-    ContentHorizontalLayoutGroup_ = csCodeBindMono->BindComponentAs<eng::ui::HorizontalLayoutGroup>(5);
-    MoneyText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(6);
-    CostNodeGameObject_ = csCodeBindMono->BindComponentAs<eng::GameObject>(7);
-    CostText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(8);
-    SkinDisplayImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(9);
-    BuyButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(10);
-    BuyImage_ = csCodeBindMono->BindComponentAs<eng::ui::Image>(11);
-    SkinUnitPrefabGameObject_ = csCodeBindMono->BindComponentAs<eng::GameObject>(12);
-    for (size_t i = 0; i < SkinUnitPrefabGameObjectArray_.size(); ++i)
-        SkinUnitPrefabGameObjectArray_[i] = csCodeBindMono->BindComponentAs<eng::GameObject>(13 + i);
-}
-
-void UISkinPanel::ClearBind() {
-    mono_ = nullptr;
-    transform_ = nullptr;
-    BuyResourceImage_ = nullptr;
-    EquipResourceImage_ = nullptr;
-    UIMaskButton_ = nullptr;
-    CloseButton_ = nullptr;
-    ContentRectTransform_ = nullptr;
-    ContentHorizontalLayoutGroup_ = nullptr;
-    MoneyText_ = nullptr;
-    CostNodeGameObject_ = nullptr;
-    CostText_ = nullptr;
-    SkinDisplayImage_ = nullptr;
-    BuyButton_ = nullptr;
-    BuyImage_ = nullptr;
-    SkinUnitPrefabGameObject_ = nullptr;
-    for (auto& slot : SkinUnitPrefabGameObjectArray_) slot = nullptr;
-}
-
 void UISkinPanel::OnAwake() {
     UIBase::OnAwake();
     CodeBind::CodeBindExtension::InitBind(*this, gameObject.Get());

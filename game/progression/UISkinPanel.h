@@ -20,18 +20,41 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/SkinSO.h"
-#include "game/ui/ICSCodeBind.h"
+#include "game/ui/BindTable.h"
 #include "game/ui/UIBase.h"
 
 class MoneyModel;
 class SkinPanelModel;
 class SkinUnit;
 
-class UISkinPanel : public Ostrelle::UI::UIBase, public CodeBind::ICSCodeBind {
-public:
-    // Entries of the template's binding list, in order (the last four form one array).
-    static constexpr size_t kBindCount = 17;
+// What the panel's template binds, one field per entry (or run of entries), in entry order.
+struct UISkinPanelEntries {
+    eng::Ref<eng::ui::Image> BuyResourceImage;
+    eng::Ref<eng::ui::Image> EquipResourceImage;
+    eng::Ref<eng::ui::Button> UIMaskButton;
+    eng::Ref<eng::ui::Button> CloseButton;
+    eng::Ref<eng::ui::RectTransform> ContentRectTransform;
+    eng::Ref<eng::ui::HorizontalLayoutGroup> ContentHorizontalLayoutGroup;
+    eng::Ref<eng::ui::Text> MoneyText;
+    eng::Ref<eng::GameObject> CostNodeGameObject;
+    eng::Ref<eng::ui::Text> CostText;
+    eng::Ref<eng::ui::Image> SkinDisplayImage;
+    eng::Ref<eng::ui::Button> BuyButton;
+    eng::Ref<eng::ui::Image> BuyImage;
+    eng::Ref<eng::GameObject> SkinUnitPrefabGameObject;
+    std::array<eng::Ref<eng::GameObject>, 4> SkinUnitPrefabGameObjectArray;
 
+    static constexpr auto kTable = CodeBind::MakeBindTable(
+        &UISkinPanelEntries::BuyResourceImage, &UISkinPanelEntries::EquipResourceImage,
+        &UISkinPanelEntries::UIMaskButton, &UISkinPanelEntries::CloseButton, &UISkinPanelEntries::ContentRectTransform,
+        &UISkinPanelEntries::ContentHorizontalLayoutGroup, &UISkinPanelEntries::MoneyText,
+        &UISkinPanelEntries::CostNodeGameObject, &UISkinPanelEntries::CostText, &UISkinPanelEntries::SkinDisplayImage,
+        &UISkinPanelEntries::BuyButton, &UISkinPanelEntries::BuyImage, &UISkinPanelEntries::SkinUnitPrefabGameObject,
+        &UISkinPanelEntries::SkinUnitPrefabGameObjectArray);
+};
+
+class UISkinPanel : public Ostrelle::UI::UIBase, public CodeBind::TableBind<UISkinPanelEntries> {
+public:
     UISkinPanel() = default;
     ~UISkinPanel() override;
 
@@ -40,11 +63,6 @@ public:
     void OnHide() override;
     void OnDestroy() override;
 
-    CodeBind::CSCodeBindMono* Mono() const override { return mono_.Get(); }
-    eng::Transform* Transform() const override { return transform_.Get(); }
-    void InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) override;
-    void ClearBind() override;
-
     eng::arch::IArchitecture* GetArchitecture() const;
 
     // Rebuilds the rows from the skin table and the ownership records.
@@ -52,42 +70,25 @@ public:
 
     const std::vector<eng::Ref<SkinUnit>>& SkinUnits() const { return mSkinUnits; }
 
-    eng::ui::Image* BuyResourceImage() const { return BuyResourceImage_.Get(); }
-    eng::ui::Image* EquipResourceImage() const { return EquipResourceImage_.Get(); }
-    eng::ui::Button* UIMaskButton() const { return UIMaskButton_.Get(); }
-    eng::ui::Button* CloseButton() const { return CloseButton_.Get(); }
-    eng::ui::RectTransform* ContentRectTransform() const { return ContentRectTransform_.Get(); }
-    eng::ui::HorizontalLayoutGroup* ContentHorizontalLayoutGroup() const { return ContentHorizontalLayoutGroup_.Get(); }
-    eng::ui::Text* MoneyText() const { return MoneyText_.Get(); }
-    eng::GameObject* CostNodeGameObject() const { return CostNodeGameObject_.Get(); }
-    eng::ui::Text* CostText() const { return CostText_.Get(); }
-    eng::ui::Image* SkinDisplayImage() const { return SkinDisplayImage_.Get(); }
-    eng::ui::Button* BuyButton() const { return BuyButton_.Get(); }
-    eng::ui::Image* BuyImage() const { return BuyImage_.Get(); }
-    eng::GameObject* SkinUnitPrefabGameObject() const { return SkinUnitPrefabGameObject_.Get(); }
+    eng::ui::Image* BuyResourceImage() const { return Bound().BuyResourceImage.Get(); }
+    eng::ui::Image* EquipResourceImage() const { return Bound().EquipResourceImage.Get(); }
+    eng::ui::Button* UIMaskButton() const { return Bound().UIMaskButton.Get(); }
+    eng::ui::Button* CloseButton() const { return Bound().CloseButton.Get(); }
+    eng::ui::RectTransform* ContentRectTransform() const { return Bound().ContentRectTransform.Get(); }
+    eng::ui::HorizontalLayoutGroup* ContentHorizontalLayoutGroup() const { return Bound().ContentHorizontalLayoutGroup.Get(); }
+    eng::ui::Text* MoneyText() const { return Bound().MoneyText.Get(); }
+    eng::GameObject* CostNodeGameObject() const { return Bound().CostNodeGameObject.Get(); }
+    eng::ui::Text* CostText() const { return Bound().CostText.Get(); }
+    eng::ui::Image* SkinDisplayImage() const { return Bound().SkinDisplayImage.Get(); }
+    eng::ui::Button* BuyButton() const { return Bound().BuyButton.Get(); }
+    eng::ui::Image* BuyImage() const { return Bound().BuyImage.Get(); }
+    eng::GameObject* SkinUnitPrefabGameObject() const { return Bound().SkinUnitPrefabGameObject.Get(); }
     const std::array<eng::Ref<eng::GameObject>, 4>& SkinUnitPrefabGameObjectArray() const {
-        return SkinUnitPrefabGameObjectArray_;
+        return Bound().SkinUnitPrefabGameObjectArray;
     }
 
 private:
     void Select(SkinUnit* unit, const SkinUnitModel& skin);
-
-    eng::Ref<CodeBind::CSCodeBindMono> mono_;
-    eng::Ref<eng::Transform> transform_;
-    eng::Ref<eng::ui::Image> BuyResourceImage_;
-    eng::Ref<eng::ui::Image> EquipResourceImage_;
-    eng::Ref<eng::ui::Button> UIMaskButton_;
-    eng::Ref<eng::ui::Button> CloseButton_;
-    eng::Ref<eng::ui::RectTransform> ContentRectTransform_;
-    eng::Ref<eng::ui::HorizontalLayoutGroup> ContentHorizontalLayoutGroup_;
-    eng::Ref<eng::ui::Text> MoneyText_;
-    eng::Ref<eng::GameObject> CostNodeGameObject_;
-    eng::Ref<eng::ui::Text> CostText_;
-    eng::Ref<eng::ui::Image> SkinDisplayImage_;
-    eng::Ref<eng::ui::Button> BuyButton_;
-    eng::Ref<eng::ui::Image> BuyImage_;
-    eng::Ref<eng::GameObject> SkinUnitPrefabGameObject_;
-    std::array<eng::Ref<eng::GameObject>, 4> SkinUnitPrefabGameObjectArray_;
 
     SkinPanelModel* mSkinPanelModel = nullptr;
     MoneyModel* mMoneyModel = nullptr;

@@ -12,26 +12,6 @@
 #include "game/world/MapModel.h"
 #include "game/world/MapSO.h"
 
-void UIMapPanel::InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) {
-    mono_ = csCodeBindMono;
-    transform_ = csCodeBindMono ? csCodeBindMono->transform() : nullptr;
-    if (!csCodeBindMono) return;
-    csCodeBindMono->CheckBindCount(kBindCount, "UIMapPanel");
-    UIMaskButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(0);
-    contentText_ = csCodeBindMono->BindComponentAs<eng::ui::Text>(1);
-    YesButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(2);
-    NoButton_ = csCodeBindMono->BindComponentAs<eng::ui::Button>(3);
-}
-
-void UIMapPanel::ClearBind() {
-    mono_ = nullptr;
-    transform_ = nullptr;
-    UIMaskButton_ = nullptr;
-    contentText_ = nullptr;
-    YesButton_ = nullptr;
-    NoButton_ = nullptr;
-}
-
 std::shared_ptr<MapSO> UIMapPanel::MapSo() const { return eng::Resources::Load<MapSO>("MapSO"); }
 
 void UIMapPanel::OnAwake() {

@@ -6,15 +6,25 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/ICSCodeBind.h"
+#include "game/ui/BindTable.h"
 #include "game/ui/UIBase.h"
 
 class MapSO;
 
-class UIMapPanel : public Ostrelle::UI::UIBase, public CodeBind::ICSCodeBind {
+// What the panel's template binds, one field per entry (or run of entries), in entry order.
+struct UIMapPanelEntries {
+    eng::Ref<eng::ui::Button> UIMaskButton;
+    eng::Ref<eng::ui::Text> contentText;
+    eng::Ref<eng::ui::Button> YesButton;
+    eng::Ref<eng::ui::Button> NoButton;
+
+    static constexpr auto kTable = CodeBind::MakeBindTable(
+        &UIMapPanelEntries::UIMaskButton, &UIMapPanelEntries::contentText, &UIMapPanelEntries::YesButton,
+        &UIMapPanelEntries::NoButton);
+};
+
+class UIMapPanel : public Ostrelle::UI::UIBase, public CodeBind::TableBind<UIMapPanelEntries> {
 public:
-    // Entries of the template's binding list, in order.
-    static constexpr size_t kBindCount = 4;
     // Put before the name of the map offered.
     static constexpr const char* kQuestion = "是否前往";
 
@@ -23,24 +33,13 @@ public:
     void OnAwake() override;
     void OnShow() override;
 
-    CodeBind::CSCodeBindMono* Mono() const override { return mono_.Get(); }
-    eng::Transform* Transform() const override { return transform_.Get(); }
-    void InitBind(CodeBind::CSCodeBindMono* csCodeBindMono) override;
-    void ClearBind() override;
-
-    eng::ui::Button* UIMaskButton() const { return UIMaskButton_.Get(); }
-    eng::ui::Text* contentText() const { return contentText_.Get(); }
-    eng::ui::Button* YesButton() const { return YesButton_.Get(); }
-    eng::ui::Button* NoButton() const { return NoButton_.Get(); }
+    eng::ui::Button* UIMaskButton() const { return Bound().UIMaskButton.Get(); }
+    eng::ui::Text* contentText() const { return Bound().contentText.Get(); }
+    eng::ui::Button* YesButton() const { return Bound().YesButton.Get(); }
+    eng::ui::Button* NoButton() const { return Bound().NoButton.Get(); }
 
     // "MapSO", loaded on every read.
     std::shared_ptr<MapSO> MapSo() const;
 
 private:
-    eng::Ref<CodeBind::CSCodeBindMono> mono_;
-    eng::Ref<eng::Transform> transform_;
-    eng::Ref<eng::ui::Button> UIMaskButton_;
-    eng::Ref<eng::ui::Text> contentText_;
-    eng::Ref<eng::ui::Button> YesButton_;
-    eng::Ref<eng::ui::Button> NoButton_;
 };

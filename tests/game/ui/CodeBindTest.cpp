@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/BindTable.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/CSCodeBindPool.h"
 #include "game/ui/CodeBindExtension.h"
@@ -22,43 +23,25 @@ using CodeBind::CSCodeBindMono;
 using CodeBind::ICSCodeBind;
 
 // Bound the way every panel is: single entries first, then an array of fixed length.
-class BoundCard : public ICSCodeBind {
-public:
-    static constexpr size_t kEntries = 5;
+struct BoundCardEntries {
+    eng::Ref<eng::ui::Text> titleText;
+    eng::Ref<eng::ui::Graphic> iconGraphic;
+    eng::Ref<eng::GameObject> rowGameObject;
+    std::array<eng::Ref<eng::ui::Image>, 2> starImages;
 
-    CSCodeBindMono* Mono() const override { return mono_.Get(); }
-    eng::Transform* Transform() const override { return transform_.Get(); }
-    void InitBind(CSCodeBindMono* mono) override {
-        mono->CheckBindCount(kEntries, "BoundCard");
-        mono_ = mono;
-        transform_ = mono->transform();
-        titleText_ = mono->BindComponentAs<eng::ui::Text>(0);
-        iconGraphic_ = mono->BindComponentAs<eng::ui::Graphic>(1);
-        rowGameObject_ = mono->BindComponentAs<eng::GameObject>(2);
-        for (size_t j = 0; j < starImages_.size(); ++j) starImages_[j] = mono->BindComponentAs<eng::ui::Image>(3 + j);
-    }
-    void ClearBind() override {
-        mono_ = nullptr;
-        transform_ = nullptr;
-        titleText_ = nullptr;
-        iconGraphic_ = nullptr;
-        rowGameObject_ = nullptr;
-        for (auto& star : starImages_) star = nullptr;
-    }
-
-    eng::ui::Text* titleText() const { return titleText_.Get(); }
-    eng::ui::Graphic* iconGraphic() const { return iconGraphic_.Get(); }
-    eng::GameObject* rowGameObject() const { return rowGameObject_.Get(); }
-    eng::ui::Image* starImage(size_t j) const { return starImages_[j].Get(); }
-
-private:
-    eng::Ref<CSCodeBindMono> mono_;
-    eng::Ref<eng::Transform> transform_;
-    eng::Ref<eng::ui::Text> titleText_;
-    eng::Ref<eng::ui::Graphic> iconGraphic_;
-    eng::Ref<eng::GameObject> rowGameObject_;
-    std::array<eng::Ref<eng::ui::Image>, 2> starImages_;
+    static constexpr auto kTable =
+        CodeBind::MakeBindTable(&BoundCardEntries::titleText, &BoundCardEntries::iconGraphic,
+                                &BoundCardEntries::rowGameObject, &BoundCardEntries::starImages);
 };
+
+class BoundCard : public CodeBind::TableBind<BoundCardEntries> {
+public:
+    eng::ui::Text* titleText() const { return Bound().titleText.Get(); }
+    eng::ui::Graphic* iconGraphic() const { return Bound().iconGraphic.Get(); }
+    eng::GameObject* rowGameObject() const { return Bound().rowGameObject.Get(); }
+    eng::ui::Image* starImage(size_t j) const { return Bound().starImages[j].Get(); }
+};
+static_assert(BoundCard::kBindCount == 5);
 
 class OtherBound : public ICSCodeBind {
 public:
@@ -129,6 +112,27 @@ TEST_F(CodeBindTest, EntriesBindByPositionWithKindCheckSubclassAndClear) {
     card.InitBind(mono);
     EXPECT_EQ(card.starImage(0), nullptr);
     EXPECT_EQ(card.starImage(1), star1);
+}
+
+TEST_F(CodeBindTest, RecordedEntriesFollowTheTableWithArraysInlineAndEmptyFieldsAsNone) {
+    CSCodeBindMono* mono = Card();
+    auto* title = Child<eng::ui::Text>("Title");
+    eng::GameObject* row = eng::GameObject::Create("Row", root->transform());
+    auto* star1 = Child<eng::ui::Image>("Star1");
+    CodeBind::RecordEntries(*mono, BoundCardEntries{.titleText = title,
+                                                    .iconGraphic = nullptr,
+                                                    .rowGameObject = row,
+                                                    .starImages = {nullptr, star1}});
+    const std::vector<eng::Object*> expected{title, nullptr, row, nullptr, star1};
+    ASSERT_EQ(mono->BindComponents().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(mono->BindComponents()[i].Get(), expected[i]) << i;
+
+    BoundCard card;
+    card.InitBind(mono);
+    EXPECT_EQ(card.titleText(), title);
+    EXPECT_EQ(card.rowGameObject(), row);
+    EXPECT_EQ(card.starImage(1), star1);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(CodeBindTest, AShortListWarnsOnceAndBindsTheRestAsNone) {
