@@ -3,6 +3,7 @@
 // nearest parent with one; without any it gets a hidden static body that follows its
 // transform. Shapes scale with the transform. bounds(), ClosestPoint and OverlapPoint read
 // the collider's transform as it is now, even between physics steps and while disabled.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -63,6 +64,7 @@ private:
         Rigidbody2D* rigidbody = nullptr;
         Transform* parentSeen = nullptr;  // notices a move to another parent
         std::vector<b2Fixture*> fixtures;
+        std::vector<int32_t> solidLeaves;  // the fixtures' leaves in the solid tree; none for a trigger
         Affine2 frame;             // collider space to body space the fixtures were built with
         bool frameValid = false;
         Vec2 syncedPosition;       // hidden body: the transform's pose as last read

@@ -22,16 +22,51 @@ PhysicsWorld& World() { return PhysicsWorld::Current(); }
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// The pieces a query may hit, by their boxes: when triggers are left out only the solid ones
+// are walked, else every piece in Box2D's own tree. hit(fixture, childIndex, input) returns
+// the ray's new length as Box2D's ray callbacks do.
+template <typename Hit>
+void CastThrough(PhysicsWorld& w, const b2RayCastInput& input, Hit& hit) {
+    if (!w.queriesHitTriggers) {
+        w.solids().RayCast(input, hit);
+        return;
+    }
+    struct Walk {
+        const b2BroadPhase* broadPhase;
+        Hit* hit;
+        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            return (*hit)(proxy->fixture, proxy->childIndex, in);
+        }
+    } walk{&w.world().GetContactManager().m_broadPhase, &hit};
+    walk.broadPhase->RayCast(&walk, input);
+}
+
+// visit(fixture) returns false to stop.
+template <typename Visit>
+void QueryThrough(PhysicsWorld& w, const b2AABB& box, Visit& visit) {
+    if (!w.queriesHitTriggers) {
+        w.solids().Query(box, visit);
+        return;
+    }
+    struct Walk : b2QueryCallback {
+        Visit* visit = nullptr;
+        bool ReportFixture(b2Fixture* f) override { return (*visit)(f); }
+    } walk;
+    walk.visit = &visit;
+    w.world().QueryAABB(&walk, box);
+}
+
 // Collects colliders whose shapes overlap a query shape (or contain a point).
-class OverlapQuery : public b2QueryCallback {
+class OverlapQuery {
 public:
-    OverlapQuery(const PhysicsWorld& world, int mask, bool firstOnly) : world_(world), mask_(mask), firstOnly_(firstOnly) {}
+    OverlapQuery(PhysicsWorld& world, int mask, bool firstOnly) : world_(world), mask_(mask), firstOnly_(firstOnly) {}
     const b2Shape* shape = nullptr;  // null: point test
     b2Vec2 point;
     Collider2D* first = nullptr;
     std::vector<Collider2D*> found;  // every hit, unless only the first is wanted
 
-    bool ReportFixture(b2Fixture* f) override {
+    bool operator()(b2Fixture* f) {
         if (!world_.QueryAccepts(f, mask_)) return true;
         bool hit = shape ? ShapesOverlap(*shape, 0, identity_, *f->GetShape(), 0, f->GetBody()->GetTransform())
                          : f->TestPoint(point);
@@ -43,13 +78,13 @@ public:
         return true;
     }
 
-    void Run(b2World& world, const b2AABB& box) {
+    void Run(const b2AABB& box) {
         identity_.SetIdentity();
-        world.QueryAABB(this, box);
+        QueryThrough(world_, box, *this);
     }
 
 private:
-    const PhysicsWorld& world_;
+    PhysicsWorld& world_;
     int mask_;
     bool firstOnly_;
     b2Transform identity_;
@@ -61,7 +96,7 @@ void OverlapShape(OverlapQuery& q, const b2Shape& shape) {
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    q.Run(World().world(), box);
+    q.Run(box);
 }
 
 void PointQuery(OverlapQuery& q, Vec2 point) {
@@ -70,7 +105,7 @@ void PointQuery(OverlapQuery& q, Vec2 point) {
     b2AABB box;
     box.lowerBound = q.point - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = q.point + b2Vec2(b2_epsilon, b2_epsilon);
-    q.Run(World().world(), box);
+    q.Run(box);
 }
 
 bool MakeCircle(Vec2 center, float radius, b2CircleShape* circle) {
@@ -124,19 +159,16 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
     PhysicsWorld& w = World();
     float length = std::min(distance, kMaxRayLength);
 
-    // One walk of the broad-phase along the ray does both tests: a shape holding the origin
-    // has a box holding it too, so it is met however short the ray has been clipped.
+    // One walk along the ray does both tests: a shape holding the origin has a box holding it
+    // too, so it is met however short the ray has been clipped.
     struct Ray {
         const PhysicsWorld* world = nullptr;
-        const b2BroadPhase* broadPhase = nullptr;
         int mask = 0;
         bool startInColliders = false;
         RaycastHit2D best;
         bool inside = false;
 
-        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
+        float operator()(b2Fixture* f, int32 childIndex, const b2RayCastInput& input) {
             if (!world->QueryAccepts(f, mask)) return input.maxFraction;  // look through it
             if (startInColliders && f->TestPoint(input.p1)) {
                 best.collider = PhysicsWorld::ColliderOf(f);
@@ -144,7 +176,7 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
                 return 0.0f;  // nothing is nearer than the origin
             }
             b2RayCastOutput output;
-            if (!f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+            if (!f->RayCast(&output, input, childIndex)) return input.maxFraction;
             if (best.collider && output.fraction >= best.fraction) return best.fraction;
             best.collider = PhysicsWorld::ColliderOf(f);
             best.point = FromB2((1.0f - output.fraction) * input.p1 + output.fraction * input.p2);
@@ -154,14 +186,13 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
         }
     } ray;
     ray.world = &w;
-    ray.broadPhase = &w.world().GetContactManager().m_broadPhase;
     ray.mask = layerMask;
     ray.startInColliders = w.queriesStartInColliders;
     b2RayCastInput input;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + dir * length);
     input.maxFraction = 1.0f;
-    ray.broadPhase->RayCast(&ray, input);
+    CastThrough(w, input, ray);
     if (ray.inside) {
         none.collider = ray.best.collider;
         none.point = origin;

@@ -181,6 +181,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
 
 void PhysicsWorld::Detach(Collider2D* c) {
     b2Body* body = c->rt_.body;
+    DropSolidLeaves(c);
     if (body) {
         for (b2Fixture* f : c->rt_.fixtures) body->DestroyFixture(f);
         if (c->rt_.ownsBody) world_.DestroyBody(body);
@@ -230,6 +231,7 @@ bool PhysicsWorld::BuildFixtures(Collider2D* c, const Affine2& frame, bool force
     for (size_t i = 0; sameKinds && i < fixtures.size(); ++i)
         sameKinds = fixtures[i]->GetType() == shapes_[static_cast<int>(i)].type;
     if (sameKinds) {
+        solids_.MarkStale();
         for (size_t i = 0; i < fixtures.size(); ++i) {
             const ColliderShape& s = shapes_[static_cast<int>(i)];
             b2Shape* target = fixtures[i]->GetShape();
@@ -241,6 +243,7 @@ bool PhysicsWorld::BuildFixtures(Collider2D* c, const Affine2& frame, bool force
         }
         return true;
     }
+    DropSolidLeaves(c);
     for (b2Fixture* f : fixtures) body->DestroyFixture(f);
     fixtures.clear();
     for (int i = 0; i < shapes_.size(); ++i) {
@@ -253,14 +256,33 @@ bool PhysicsWorld::BuildFixtures(Collider2D* c, const Affine2& frame, bool force
         def.userData.pointer = reinterpret_cast<uintptr_t>(c);
         fixtures.push_back(body->CreateFixture(&def));
     }
+    MatchSolidLeaves(c);
     return false;
+}
+
+void PhysicsWorld::MatchSolidLeaves(Collider2D* c) {
+    if (c->isTrigger()) {
+        DropSolidLeaves(c);
+    } else if (c->rt_.solidLeaves.empty()) {
+        for (b2Fixture* f : c->rt_.fixtures) c->rt_.solidLeaves.push_back(solids_.Add(f));
+    }
+}
+
+void PhysicsWorld::DropSolidLeaves(Collider2D* c) {
+    for (int32_t leaf : c->rt_.solidLeaves) solids_.Remove(leaf);
+    c->rt_.solidLeaves.clear();
+}
+
+void PhysicsWorld::MoveBody(b2Body* body, const b2Vec2& position, float angle) {
+    body->SetTransform(position, angle);
+    solids_.MarkStale();
 }
 
 void PhysicsWorld::RebuildShapes(Collider2D* c) {
     if (c->rt_.world != this || !c->rt_.body) return;
     Affine2 frame;
     if (!FrameOf(c, &frame)) return;  // re-attached at the next sync
-    if (BuildFixtures(c, frame, true)) c->rt_.body->SetTransform(c->rt_.body->GetPosition(), c->rt_.body->GetAngle());
+    if (BuildFixtures(c, frame, true)) MoveBody(c->rt_.body, c->rt_.body->GetPosition(), c->rt_.body->GetAngle());
     if (c->rt_.rigidbody) c->rt_.rigidbody->ApplyMass();
 }
 
@@ -270,6 +292,7 @@ void PhysicsWorld::SetTrigger(Collider2D* c) {
         f->SetSensor(c->isTrigger());
         f->Refilter();  // Box2D's contact for the pair is made or dropped to match
     }
+    MatchSolidLeaves(c);
 }
 
 void PhysicsWorld::SyncCollider(Collider2D* c) {
@@ -295,14 +318,14 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
             c->rt_.syncedPosition = p;
             c->rt_.syncedRotation = deg;
             if (Finite(p) && std::isfinite(deg)) {
-                body->SetTransform(ToB2(p), deg * Mathf::Deg2Rad);
+                MoveBody(body, ToB2(p), deg * Mathf::Deg2Rad);
                 WakeTouching(body);
-                reshaped = false;  // SetTransform refreshed the broad-phase already
+                reshaped = false;  // the move refreshed the broad-phase already
             }
         }
     }
     if (reshaped) {
-        body->SetTransform(body->GetPosition(), body->GetAngle());
+        MoveBody(body, body->GetPosition(), body->GetAngle());
         if (c->rt_.rigidbody) c->rt_.rigidbody->ApplyMass();
     }
 }
@@ -400,7 +423,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     // change keeps the body's exact value rather than the transform's rounded copy of it.
     b2Vec2 position = p != oldPosition ? ToB2(p) : body->GetPosition();
     float angle = deg != oldRotation ? ContinuousAngle(body->GetAngle(), deg) : body->GetAngle();
-    body->SetTransform(position, angle);
+    MoveBody(body, position, angle);
     body->SetAwake(true);
 }
 
@@ -418,7 +441,7 @@ void PhysicsWorld::ApplyMove(Rigidbody2D* rb, float dt) {
     bool sweep = body->GetType() == b2_kinematicBody && (to - from).Length() <= kMaxSweep &&
                  std::fabs(toAngle - fromAngle) <= kMaxSweepAngle;
     if (!sweep) {
-        body->SetTransform(to, toAngle);
+        MoveBody(body, to, toAngle);
         body->SetAwake(true);
         return;
     }
@@ -559,6 +582,7 @@ void PhysicsWorld::Step(float dt) {
         rb->rt_.preStepVelocity = FromB2(rb->rt_.body->GetLinearVelocity());
     }
     world_.Step(dt, kVelocityIterations, kPositionIterations);
+    solids_.MarkStale();
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->rt_.restoreVelocity) continue;
         rb->rt_.restoreVelocity = false;

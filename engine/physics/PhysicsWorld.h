@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/ShapeList.h"
+#include "engine/physics/SolidTree.h"
 
 namespace eng {
 
@@ -38,6 +39,8 @@ public:
     b2World& world() { return world_; }
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     ContactTracker& contacts() { return contacts_; }
+    // The pieces of every collider that is not a trigger, for queries that leave triggers out.
+    SolidTree& solids() { return solids_; }
 
     bool queriesHitTriggers = false;
     bool queriesStartInColliders = true;
@@ -74,6 +77,11 @@ private:
 
     void Attach(Collider2D* c);
     void Detach(Collider2D* c);
+    // The collider's pieces join the solid tree, or leave it, as its isTrigger says.
+    void MatchSolidLeaves(Collider2D* c);
+    void DropSolidLeaves(Collider2D* c);
+    // Every move of a body goes through here, so the solid tree hears of it.
+    void MoveBody(b2Body* body, const b2Vec2& position, float angle);
     // Rebuilds the fixtures when the collider's frame or shape changed. True when the
     // body's broad-phase entries need refreshing.
     bool BuildFixtures(Collider2D* c, const Affine2& frame, bool force);
@@ -97,6 +105,7 @@ private:
     std::array<uint32_t, 32> ignore_{};  // bit b of ignore_[a]: layers a and b ignore each other
     bool refilter_ = false;
     ShapeList shapes_;
+    SolidTree solids_;
     ContactTracker contacts_;
 };
 
