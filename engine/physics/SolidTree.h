@@ -26,13 +26,13 @@ public:
     void RayCast(const b2RayCastInput& input, Hit& hit) {
         Refresh();
         struct Walk {
-            const b2DynamicTree* tree;
+            const SolidTree* self;
             Hit* hit;
             float RayCastCallback(const b2RayCastInput& in, int32 leaf) {
-                auto* f = static_cast<b2Fixture*>(tree->GetUserData(leaf));
-                return f->GetBody()->IsEnabled() ? (*hit)(f, 0, in) : in.maxFraction;
+                b2Fixture* f = self->Live(leaf);
+                return f ? (*hit)(f, 0, in) : in.maxFraction;
             }
-        } walk{&tree_, &hit};
+        } walk{this, &hit};
         tree_.RayCast(&walk, input);
     }
 
@@ -42,18 +42,23 @@ public:
     void Query(const b2AABB& box, Visit& visit) {
         Refresh();
         struct Walk {
-            const b2DynamicTree* tree;
+            const SolidTree* self;
             Visit* visit;
             bool QueryCallback(int32 leaf) {
-                auto* f = static_cast<b2Fixture*>(tree->GetUserData(leaf));
-                return !f->GetBody()->IsEnabled() || (*visit)(f);
+                b2Fixture* f = self->Live(leaf);
+                return !f || (*visit)(f);
             }
-        } walk{&tree_, &visit};
+        } walk{this, &visit};
         tree_.Query(&walk, box);
     }
 
 private:
     void Refresh();
+    // The leaf's fixture, or null while its body is disabled.
+    b2Fixture* Live(int32 leaf) const {
+        auto* f = static_cast<b2Fixture*>(tree_.GetUserData(leaf));
+        return f->GetBody()->IsEnabled() ? f : nullptr;
+    }
 
     b2DynamicTree tree_;
     std::vector<int32> leaves_;
