@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev)
 
 install_packages() {
   local missing=()

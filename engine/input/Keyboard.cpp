@@ -63,6 +63,30 @@ bool Keyboard::SetKey(std::string_view name, bool down) {
 
 void Keyboard::ReleaseAll() {
     for (InputControl& k : keys_) k.Release(InputSource::Device);
+    edits_.clear();
+}
+
+namespace {
+constexpr size_t kMaxPendingEdits = 256;
+}
+
+void Keyboard::AddText(std::string_view utf8) {
+    if (utf8.empty() || edits_.size() >= kMaxPendingEdits) return;
+    edits_.push_back({TextEdit::Kind::Insert, std::string(utf8)});
+}
+
+void Keyboard::AddErase() {
+    if (edits_.size() < kMaxPendingEdits) edits_.push_back({TextEdit::Kind::Erase, {}});
+}
+
+void Keyboard::AddSubmit() {
+    if (edits_.size() < kMaxPendingEdits) edits_.push_back({TextEdit::Kind::Submit, {}});
+}
+
+std::vector<TextEdit> Keyboard::TakeTextEdits() {
+    std::vector<TextEdit> out;
+    out.swap(edits_);
+    return out;
 }
 
 void Keyboard::Sample() {

@@ -11,6 +11,14 @@
 
 namespace eng {
 
+// What the player typed for a text field, in order: committed text (from the keys or an
+// input method), a character erased, or the entry confirmed.
+struct TextEdit {
+    enum class Kind { Insert, Erase, Submit };
+    Kind kind = Kind::Insert;
+    std::string text;  // Insert only: UTF-8
+};
+
 class Keyboard {
 public:
     Keyboard();
@@ -32,9 +40,21 @@ public:
 
     void Sample();  // once per frame, by the input service
 
+    // Text entry, fed by the backend or a test and taken by the focused text field once a
+    // frame. Only so much is kept between takes: a flood of events cannot grow it.
+    void AddText(std::string_view utf8);
+    void AddErase();
+    void AddSubmit();
+    std::vector<TextEdit> TakeTextEdits();
+    // Whether a text field is being edited (the backend shows an input method then).
+    bool textEntryWanted() const { return textEntryWanted_; }
+    void SetTextEntryWanted(bool wanted) { textEntryWanted_ = wanted; }
+
 private:
     std::vector<InputControl> keys_;
     std::unordered_map<std::string, size_t> index_;  // lower-case name -> key
+    std::vector<TextEdit> edits_;
+    bool textEntryWanted_ = false;
 };
 
 }  // namespace eng

@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Raycasting.h"
 #include "engine/ui/UIService.h"
@@ -55,6 +57,26 @@ void EventSystem::Process() {
     } else if (pressActive_) {
         Drag();
     }
+    RouteTextEdits();
+}
+
+// Typed text goes to the selected text field while it is being edited, and nowhere else.
+void EventSystem::RouteTextEdits() {
+    Keyboard* keyboard = Keyboard::current();
+    if (!keyboard) return;
+    const std::vector<TextEdit> edits = keyboard->TakeTextEdits();
+    GameObject* selected = selected_.Get();
+    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    for (const TextEdit& edit : edits) {
+        if (!field || !field->isFocused()) break;
+        switch (edit.kind) {
+            case TextEdit::Kind::Insert: field->AppendText(edit.text); break;
+            case TextEdit::Kind::Erase: field->Backspace(); break;
+            case TextEdit::Kind::Submit: field->DeactivateInputField(); break;
+        }
+        if (!selected_) break;  // a listener took the field away
+    }
+    keyboard->SetTextEntryWanted(field && selected_ && field->isFocused());
 }
 
 void EventSystem::Press() {

@@ -66,6 +66,7 @@ private:
     void Press();
     void Drag();
     void Release();
+    void RouteTextEdits();
 
     PointerEventData data_;
     bool pressActive_ = false;

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SceneRenderer.h"
@@ -49,6 +50,11 @@ void SdlApp::PumpEvents() {
     if (!window_.isOpen()) return;
     const FrameMapping mapping = window_.Mapping();
     if (mapping.frame.w > 0 && mapping.frame.h > 0) Screen::SetSize(mapping.frame.w, mapping.frame.h);
+    // The on-screen keyboard or input method is up only while a text field is edited.
+    if (Keyboard* keyboard = Keyboard::current()) {
+        const bool wanted = keyboard->textEntryWanted();
+        if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

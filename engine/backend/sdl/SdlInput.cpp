@@ -72,10 +72,21 @@ bool SdlInput::Handle(const SDL_Event& e, const FrameMapping& mapping) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            // Editing keys for a text field, repeats included (a held backspace keeps erasing).
+            if (e.type == SDL_KEYDOWN && input.keyboard().textEntryWanted()) {
+                const SDL_Scancode code = e.key.keysym.scancode;
+                if (code == SDL_SCANCODE_BACKSPACE) input.keyboard().AddErase();
+                if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) input.keyboard().AddSubmit();
+            }
             if (e.key.repeat) return true;
             if (const char* name = KeyName(e.key.keysym.scancode)) input.keyboard().SetKey(name, e.type == SDL_KEYDOWN);
             return true;
         }
+        case SDL_TEXTINPUT:
+            // Committed text, from the keys or from an input method (Chinese and the like);
+            // text still being composed (SDL_TEXTEDITING) is the input method's to show.
+            input.keyboard().AddText(e.text.text);
+            return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;  // the finger events carry it
             input.pointer().SetPosition(mapping.ToFrame({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));

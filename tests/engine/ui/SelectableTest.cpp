@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiTestKit.h"
+#include "engine/input/Keyboard.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -172,4 +173,39 @@ TEST(InputField, EditsTellChangesAndTheEndOfEditing) {
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(changed, (std::vector<std::string>{"张三", "张三丰a", "张三丰"}));
     EXPECT_EQ(ended, (std::vector<std::string>{"张三丰"}));
+}
+
+TEST(InputField, TypedTextReachesOnlyTheFieldBeingEdited) {
+    Engine engine;
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* field = MakeImage("Field", canvas->transform(), {0, 100}, {300, 60})->gameObject()->AddComponent<InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
+    eng::Keyboard& keyboard = *eng::Keyboard::current();
+    PointerDriver pointer(engine);
+
+    keyboard.AddText("lost");  // nothing is being edited
+    engine.Step();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(keyboard.textEntryWanted());
+
+    pointer.Tap({270, 580});
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(keyboard.textEntryWanted());
+    // Keys and an input method's committed text arrive in order, erases between them.
+    keyboard.AddText("11010");
+    keyboard.AddText("张");
+    keyboard.AddErase();
+    keyboard.AddText("X");
+    engine.Step();
+    EXPECT_EQ(field->text(), "11010X");
+
+    keyboard.AddSubmit();
+    keyboard.AddText("after");  // the entry ended: the rest of the frame's typing goes nowhere
+    engine.Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(field->text(), "11010X");
+    EXPECT_EQ(ended, (std::vector<std::string>{"11010X"}));
+    EXPECT_FALSE(keyboard.textEntryWanted());
 }
