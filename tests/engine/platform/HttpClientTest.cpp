@@ -156,3 +156,19 @@ TEST(CurlHttpClient, DestroyingTheClientAbortsWhatIsInFlight) {
 }
 
 }  // namespace
+
+#include "engine/core/Engine.h"
+#include "engine/platform/HttpService.h"
+
+TEST(HttpService, RefusesEverythingUntilAClientIsInstalled) {
+    eng::Engine engine;
+    auto refused = eng::HttpService::Client().Send(eng::HttpRequest::Get("https://a.example/"));
+    ASSERT_TRUE(refused->done());
+    EXPECT_EQ(refused->response().outcome, eng::HttpOutcome::Refused);
+
+    auto fake = std::make_unique<eng::FakeHttpClient>();
+    eng::FakeHttpClient* seen = fake.get();
+    engine.Service<eng::HttpService>().SetClient(std::move(fake));
+    eng::HttpService::Client().Send(eng::HttpRequest::Get("https://a.example/"));
+    EXPECT_EQ(seen->requests().size(), 1u);
+}
