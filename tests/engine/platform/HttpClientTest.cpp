@@ -3,9 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FakeHttpClient.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpService.h"
 #include "support/https/TestHttpsServer.h"
 
 namespace {
@@ -156,9 +158,6 @@ TEST(CurlHttpClient, DestroyingTheClientAbortsWhatIsInFlight) {
 }
 
 }  // namespace
-
-#include "engine/core/Engine.h"
-#include "engine/platform/HttpService.h"
 
 TEST(HttpService, RefusesEverythingUntilAClientIsInstalled) {
     eng::Engine engine;
