@@ -380,6 +380,20 @@ void Engine::LoadPendingScene() {
     for (auto& fn : loaded) fn(activeScene_);
     auto changed = activeChanged_;
     for (auto& fn : changed) fn(old, activeScene_);
+
+    // A scene that hands over to another as it wakes (a start scene) is never drawn: the next
+    // one is built at once. A ring of such scenes is cut short.
+    if (pendingLoad_ >= 0) {
+        if (chainedLoads_ >= kMaxChainedLoads) {
+            Log::Error("Scene \"{}\" asked for another scene as it woke, {} times over; the load waits for the "
+                       "end of the frame",
+                       buildList_[static_cast<size_t>(index)].name, kMaxChainedLoads);
+            return;
+        }
+        ++chainedLoads_;
+        LoadPendingScene();
+        --chainedLoads_;
+    }
 }
 
 }  // namespace eng

@@ -88,7 +88,9 @@ public:
     int activeScene() const { return activeScene_; }
     const SceneRecord* scene(int handle) const;
     void RequestLoad(int buildIndex);
-    void LoadPendingScene();  // applies a requested load now (used at boot)
+    // Applies a requested load now (used at boot); a load the new scene asks for as it wakes
+    // follows at once, so that scene is never drawn.
+    void LoadPendingScene();
     std::vector<std::function<void(int)>>& sceneLoadedListeners() { return sceneLoaded_; }
     std::vector<std::function<void(int, int)>>& activeSceneChangedListeners() { return activeChanged_; }
     void MoveToScene(GameObject* root, int handle);
@@ -126,6 +128,8 @@ private:
     int nextSceneHandle_ = 1;
     int activeScene_ = 0;
     int pendingLoad_ = -1;
+    int chainedLoads_ = 0;                    // loads asked for by a scene as it woke, applied at once
+    static constexpr int kMaxChainedLoads = 4;
     std::vector<std::function<void(int)>> sceneLoaded_;
     std::vector<std::function<void(int, int)>> activeChanged_;
 

@@ -174,8 +174,12 @@ UIInGameButton* BuildHud() {
     hud->m_Down_CenterGameObject = downCenter->gameObject();
     BuildPanelButtons(hud, topCenter, downCenter);
 
-    // The interact, speed-up and slow-down buttons press the keys of their actions.
+    // Every button action has its button, pressing the action's key: walking and steering on
+    // the left, always there; interact on the right at a station; the hook's speed and the
+    // pull home while fishing.
     EnsureMultiTouchGuard();
+    ControlButton(kMoveLeftButton, rootRect, "hud_move_left", {0, 0}, {130, 330}, {190, 190}, "<Keyboard>/a");
+    ControlButton(kMoveRightButton, rootRect, "hud_move_right", {0, 0}, {340, 330}, {190, 190}, "<Keyboard>/d");
     OnScreenInput::OnScreenCustomButton* interact = ControlButton(
         kInteractButton, rootRect, UIInGameButton::kFishingSprite, {1, 0}, {-170, 330}, {240, 240}, "<Keyboard>/space");
     hud->m_InteractBtnGameObject = interact->gameObject();
@@ -184,6 +188,7 @@ UIInGameButton* BuildHud() {
     RectTransform* speed = Rect("SpeedInput", rootRect, {1, 0}, {-150, 400}, {200, 440});
     ControlButton("SpeedUp", speed, "hud_speed_up", {0.5f, 1}, {0, -100}, {180, 180}, "<Keyboard>/w");
     ControlButton("SpeedDown", speed, "hud_speed_down", {0.5f, 0}, {0, 100}, {180, 180}, "<Keyboard>/s");
+    ControlButton(kStopFishingButton, speed, "hud_stop_fishing", {0.5f, 0}, {-220, 100}, {180, 180}, "<Keyboard>/r");
     speed->gameObject()->SetActive(false);
     hud->m_SpeedInputGameObject = speed->gameObject();
 

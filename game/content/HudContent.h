@@ -7,6 +7,9 @@ namespace HudContent {
 // Object names the HUD is built with.
 inline constexpr const char* kHudName = "HUD";
 inline constexpr const char* kInteractButton = "InteractBtn";
+inline constexpr const char* kMoveLeftButton = "MoveLeft";
+inline constexpr const char* kMoveRightButton = "MoveRight";
+inline constexpr const char* kStopFishingButton = "StopFishing";  // with the speed buttons
 inline constexpr const char* kFishSelector = "FishSelector";
 inline constexpr const char* kFishIconTemplate = "FishIconTemplate";
 inline constexpr const char* kSpool = "UISpool";
@@ -14,7 +17,7 @@ inline constexpr const char* kSpoolSegmentRow = "SegmentRow";
 inline constexpr const char* kSpoolSegmentTemplate = "SegmentTemplate";
 
 // Builds the HUD in the active scene: the money and store counts, the exit and coin buttons,
-// the panel buttons, the interact button, the hook speed controls, the line spool, the
+// the panel buttons, the walking, interact, hook speed and stop buttons, the line spool, the
 // fishing hint and the fish selector. It hides itself when it wakes, until the title starts
 // the game. Build it after UIContent::BuildUIRoot, whose camera its canvas names. Registers
 // the shop panel's template (below) when that is not registered yet.

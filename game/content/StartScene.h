@@ -1,5 +1,5 @@
 #pragma once
-// The start scene: for now it only hands over to the hub at its first frame.
+// The start scene: for now it only hands over to the hub, as it wakes.
 namespace StartScene {
 void Build();
 }

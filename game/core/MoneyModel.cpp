@@ -1,6 +1,8 @@
 #include "game/core/MoneyModel.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "game/core/AudioManager.h"
@@ -11,6 +13,11 @@ void MoneyModel::OnInit() {
     // Loaded before the listener exists: a launch neither sounds nor writes.
     Money.SetValue(saveSystem_->GetInt("Money", kDefaultMoney));
     Money.Register([this](int money) { OnMoneyChanged(money); });
+}
+
+void MoneyModel::Add(int64_t amount) {
+    const int64_t sum = static_cast<int64_t>(Money.Value()) + amount;
+    Money.SetValue(static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 void MoneyModel::OnMoneyChanged(int money) {

@@ -1,6 +1,8 @@
 #pragma once
 // The player's coins. Loaded from "Money" (100 on a fresh install); every real change plays
 // "coin" or "cost" and is saved at once.
+#include <cstdint>
+
 #include "engine/arch/Architecture.h"
 #include "engine/arch/Events.h"
 
@@ -11,6 +13,10 @@ public:
     static constexpr int kDefaultMoney = 100;
 
     eng::arch::BindableProperty<int> Money;
+
+    // Every way coins come in or go out ends here: the balance stays between 0 and INT32_MAX
+    // instead of wrapping round.
+    void Add(int64_t amount);
 
 protected:
     void OnInit() override;

@@ -57,13 +57,11 @@ int PlayerStats::Money() const { return GameArchitecture::Interface()->GetModel<
 
 void PlayerStats::Money(int value) { GameArchitecture::Interface()->GetModel<MoneyModel>()->Money.SetValue(value); }
 
-void PlayerStats::SetClampedMoney(int64_t money) {
-    Money(static_cast<int>(std::clamp<int64_t>(money, 0, std::numeric_limits<int>::max())));
+void PlayerStats::AddFunds(int amount) { GameArchitecture::Interface()->GetModel<MoneyModel>()->Add(amount); }
+
+void PlayerStats::RemoveFunds(int amount) {
+    GameArchitecture::Interface()->GetModel<MoneyModel>()->Add(-static_cast<int64_t>(amount));
 }
-
-void PlayerStats::AddFunds(int amount) { SetClampedMoney(static_cast<int64_t>(Money()) + amount); }
-
-void PlayerStats::RemoveFunds(int amount) { SetClampedMoney(static_cast<int64_t>(Money()) - amount); }
 
 void PlayerStats::RefreshEquipKnife() {
     if (!ShopManager::Instance) {

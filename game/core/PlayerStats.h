@@ -40,5 +40,4 @@ public:
     void Start() override;
 
 private:
-    void SetClampedMoney(int64_t money);
 };

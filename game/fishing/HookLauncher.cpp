@@ -138,6 +138,9 @@ void HookLauncher::enterFiringState() {
         return;
     }
 
+    // Up from here, not only from the next update: a physics step before that would let the
+    // fishing station offer a cast again while this hook is out.
+    isFiring = true;
     PointCamera(hook->transform(), eng::BlendStyle::Linear);
     currentDepth = 0;
     enterFiringStateEvent.Trigger();

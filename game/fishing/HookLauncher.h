@@ -28,7 +28,7 @@ public:
     // Hook closer than this (in the plane) to the firing point is home.
     static constexpr float kHomeDistance = 0.3f;
 
-    // True in every frame the launcher spent firing; rewritten every frame.
+    // True from the cast and in every frame the launcher spent firing; rewritten every frame.
     static inline bool isFiring = false;
 
     // How the launcher points the camera: the rig's ChangeCameraTarget(target, blend, seconds),

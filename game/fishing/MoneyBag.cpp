@@ -31,7 +31,7 @@ void MoneyBag::GetMoney() {
     // Two hook contacts in one step would otherwise pay a bag twice.
     if (!gameObject()->activeInHierarchy()) return;
     GameArchitecture* arch = GameArchitecture::Interface();
-    if (auto* money = arch->GetModel<MoneyModel>()) money->Money.SetValue(money->Money.Value() + value);
+    if (auto* money = arch->GetModel<MoneyModel>()) money->Add(value);
     arch->SendEvent(ShowNotificationEvent("获得" + std::to_string(value) + "金币"));
     gameObject()->SetActive(false);
     if (needSave && saveSystem) saveSystem->SetInt(PrefsKey(id), 1);

@@ -1,8 +1,5 @@
 #include "game/progression/BtnAddMoney.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -24,9 +21,6 @@ void BtnAddMoney::AddMoney() { Credit(); }
 
 void BtnAddMoney::Credit() {
     GameArchitecture* arch = GameArchitecture::Interface();
-    auto& money = arch->GetModel<MoneyModel>()->Money;
-    // A balance near the top stays at INT32_MAX instead of wrapping round to a debt.
-    const int64_t sum = static_cast<int64_t>(money.Value()) + kReward;
-    money.SetValue(static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
+    arch->GetModel<MoneyModel>()->Add(kReward);
     arch->SendEvent(ShowNotificationEvent{"获得" + std::to_string(kReward) + "金币"});
 }

@@ -194,11 +194,7 @@ void UIHandBookPanel::Claim(eng::ui::Image* chestImage, BoxInfo box) {
         // The claim and its coins reach the save file together.
         SaveSystem::Batch claim;
         model->SetBoxSatus(box.id);
-        auto& money = GetArchitecture()->GetModel<MoneyModel>()->Money;
-        // A purse near the top of the range fills up instead of wrapping round.
-        const int64_t sum = static_cast<int64_t>(money.Value()) + box.rewardMoney;
-        money.SetValue(static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
-                                                            std::numeric_limits<int>::max())));
+        GetArchitecture()->GetModel<MoneyModel>()->Add(box.rewardMoney);
     }
     GetArchitecture()->SendEvent(ShowNotificationEvent{"获得" + std::to_string(box.rewardMoney) + "金币"});
 }

@@ -40,8 +40,21 @@ void UIManager::WatchSceneChanges() {
 }
 
 void UIManager::ForgetRegisteredPanels() {
+    const std::vector<std::shared_ptr<UIBase>> panels = mAllWindowList;
     mAllWindowDic.clear();
     mAllWindowList.clear();
+    // A panel left showing would never hear of its end: a routine of its own (the handbook
+    // adding cards) would wake up to widgets that are gone.
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+        const std::shared_ptr<UIBase>& panel = *it;
+        auto visible = std::find(mVisibleWindowList.begin(), mVisibleWindowList.end(), panel);
+        if (visible != mVisibleWindowList.end()) {
+            mVisibleWindowList.erase(visible);
+            panel->SetVisible(false);
+            panel->OnHide();
+        }
+        panel->OnDestroy();
+    }
 }
 
 void UIManager::Initialize() {

@@ -5,8 +5,9 @@
 // also the name of its template and of the object made from it.
 //
 // At a change of the active scene the registry of panels is forgotten (their objects went
-// with the scene); the visible list and the queue stay, and entries whose objects are gone
-// are dropped from the visible list at the next sorting pass.
+// with the scene): each registered panel is hidden when it showed and destroyed, so its
+// routines and listeners end with its scene. The queue stays, and other entries whose
+// objects are gone are dropped from the visible list at the next sorting pass.
 #include <deque>
 #include <functional>
 #include <map>

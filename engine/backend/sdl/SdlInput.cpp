@@ -67,6 +67,11 @@ const char* KeyName(SDL_Scancode code) {
     return nullptr;
 }
 
+namespace {
+// The touch id the left mouse button is counted under; SDL gives fingers ids of their own.
+constexpr long long kMouseFinger = -1;
+}  // namespace
+
 bool SdlInput::Handle(const SDL_Event& e, const FrameMapping& mapping) {
     InputSystemService& input = Input();
     switch (e.type) {
@@ -96,6 +101,9 @@ bool SdlInput::Handle(const SDL_Event& e, const FrameMapping& mapping) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
             input.pointer().SetPosition(mapping.ToFrame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
             input.pointer().SetPressed(e.type == SDL_MOUSEBUTTONDOWN);
+            // On the desktop the held mouse button stands in for a finger on the screen: a
+            // control held with it stays held, as under a finger.
+            input.touchscreen().SetTouch(kMouseFinger, e.type == SDL_MOUSEBUTTONDOWN);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -134,6 +134,7 @@ TEST_F(SdlInputTest, MouseIsThePointerInFramePixels) {
     Feed(Button(SDL_MOUSEBUTTONDOWN, 130, 900));
     engine.Step();
     EXPECT_TRUE(input().pointer().wasPressedThisFrame());
+    EXPECT_EQ(input().touchscreen().touchCount(), 1) << "the held button counts as a finger";
     Feed(Motion(230, 800));  // a drag
     engine.Step();
     EXPECT_TRUE(input().pointer().isPressed());
@@ -145,6 +146,7 @@ TEST_F(SdlInputTest, MouseIsThePointerInFramePixels) {
     Feed(Button(SDL_MOUSEBUTTONUP, 230, 800));
     engine.Step();
     EXPECT_TRUE(input().pointer().wasReleasedThisFrame());
+    EXPECT_EQ(input().touchscreen().touchCount(), 0);
 }
 
 TEST_F(SdlInputTest, FingersAreCountedAndTheFirstOneIsThePointer) {

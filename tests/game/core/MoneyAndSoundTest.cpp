@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "game/core/AudioManager.h"
@@ -8,6 +9,8 @@
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerStats.h"
 #include "game/core/StateTestFixture.h"
+#include "game/fishing/MoneyBag.h"
+#include "game/ui/BtnAddMoney.h"
 
 namespace {
 
@@ -107,6 +110,42 @@ TEST_F(MoneyTest, AddAndRemoveFundsStayWithinZeroAndIntMax) {
             stats->AddFunds(c.add);
         EXPECT_EQ(stats->Money(), c.expected);
         EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", -1), c.expected);
+    }
+}
+
+// Every way coins come in: a fed customer's pay, a coin bag the hook touches, the rewarded
+// coin button. (The handbook's chests are checked with their panel.) Near the top each one
+// stops at INT32_MAX, and that is what is saved.
+TEST_F(MoneyTest, EveryWayCoinsComeInStopsAtTheTop) {
+    engine.SuspendWakes();
+    auto* stats = eng::GameObject::Create("PlayerStats")->AddComponent<PlayerStats>();
+    auto* bag = eng::GameObject::Create("Bag")->AddComponent<MoneyBag>();
+    auto* coinButton = eng::GameObject::Create("BtnAddMoney")->AddComponent<BtnAddMoney>();
+    engine.ResumeWakes();
+    struct Path {
+        const char* name;
+        int amount;
+        std::function<void()> pay;
+    };
+    const Path paths[] = {
+        {"customer", 300, [stats] { stats->AddFunds(300); }},
+        {"coin bag", 200,
+         [bag] {
+             bag->value = 200;
+             bag->gameObject()->SetActive(true);
+             bag->GetMoney();
+         }},
+        {"coin button", BtnAddMoney::kReward, [coinButton] { coinButton->AddMoney(); }},
+    };
+    for (const Path& path : paths) {
+        for (const int start : {100, kMax - 1, kMax}) {
+            SCOPED_TRACE(testing::Message() << path.name << " from " << start);
+            Model<MoneyModel>()->Money.SetValue(start);
+            path.pay();
+            const int expected = start == 100 ? 100 + path.amount : kMax;
+            EXPECT_EQ(Model<MoneyModel>()->Money.Value(), expected);
+            EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", -1), expected);
+        }
     }
 }
 

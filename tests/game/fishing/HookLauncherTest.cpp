@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Events.h"
@@ -11,7 +12,9 @@
 #include "game/fishing/HookMovement.h"
 #include "game/fishing/HookTestFixture.h"
 #include "game/fishing/HookTrailManager.h"
+#include "game/fishing/UISpool.h"
 #include "game/ui/UIInGameButton.h"
+#include "game/world/InterationsHandler.h"
 
 namespace {
 
@@ -113,17 +116,19 @@ TEST_F(HookLauncherTest, TheTimeLimitFollowsTheRodLevel) {
         float limit;
         const char* logged;
     };
-    // Rod1 8 s + 1 s a level, Rod2 13 s + 1.2 s, Rod3 19 s + 1.5 s; level 5 only at the top.
+    // Rod1 6 s, Rod2 16 s, Rod3 26 s, each + 2 s a level; level 5 only at the top. The HUD's
+    // spool, which counts 2 s segments from the raw counter, lasts exactly as long.
     const Case cases[] = {
-        {0, 8.0f, "下水时间：8"},
-        {4, 12.0f, "下水时间：12"},
-        {5, 13.0f, "下水时间：13"},
-        {15, 26.5f, "下水时间：26.5"},
+        {0, 6.0f, "下水时间：6"},
+        {4, 14.0f, "下水时间：14"},
+        {5, 16.0f, "下水时间：16"},
+        {15, 36.0f, "下水时间：36"},
     };
     StartGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counter);
         SetRodCounter(c.counter);
+        EXPECT_FLOAT_EQ(static_cast<float>(UISpool::SegmentCount(c.counter)) * UISpool::upgradDepthTime, c.limit);
         log.Clear();
         Cast();
         const int frames = FramesFiring(3000);
@@ -172,6 +177,33 @@ TEST_F(HookLauncherTest, TheHookIsPulledHomeAndDestroyedOnArrival) {
     EXPECT_EQ(camera[0].style, eng::BlendStyle::Linear);
     EXPECT_EQ(camera[1].target, "Player");
     EXPECT_EQ(camera[1].style, eng::BlendStyle::EaseInOut);
+}
+
+// The player stands in the fishing station and casts; the next frame's physics step comes
+// before the launcher's update, and the station must already see the hook out.
+TEST_F(HookLauncherTest, TheStationSeesTheHookOutInTheFirstPhysicsStepAfterTheCast) {
+    auto trigger = [](eng::GameObject* go) {
+        auto* box = go->AddComponent<eng::BoxCollider2D>();
+        box->SetSize({2, 2});
+        box->SetIsTrigger(true);
+    };
+    eng::GameObject* station = eng::GameObject::Create(InterationsHandler::kFishingTrigger);
+    trigger(station);
+    eng::GameObject* walker = eng::GameObject::Create("Walker");
+    trigger(walker);
+    walker->AddComponent<InterationsHandler>();
+    int offers = 0;
+    Arch()->RegisterEvent<EnterFishingEvent>([&offers](const EnterFishingEvent&) { ++offers; });
+    StartGame();
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    ASSERT_GT(offers, 0) << "the station offers a cast while the hook is home";
+
+    offers = 0;
+    Cast();
+    EXPECT_TRUE(HookLauncher::isFiring) << "from the cast itself";
+    engine.Step(0.02f);
+    EXPECT_EQ(offers, 0);
 }
 
 TEST_F(HookLauncherTest, StopFishingRightAfterTheCastEndsInIdleTheSameFrame) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -373,6 +374,21 @@ TEST_F(UIHandBookPanelTest, ObjectsGoneMidwayEndTheCardsWithALoggedFailure) {
     panel.reset();
     UIManager::ResetForTests();
     WaitForCards();
+}
+
+// Leaving the scene while the cards are still coming (a station's scene loaded under the
+// open handbook): the panel is hidden with its scene and its routine ends without a word.
+TEST_F(UIHandBookPanelTest, ASceneChangeWhileCardsAreAddedEndsTheirRoutineQuietly) {
+    eng::SceneManager::AddToBuild("Elsewhere", [] { UIContent::BuildUIRoot(); });
+    auto panel = Open();
+    engine.Step(0.11f);
+    ASSERT_FALSE(Live(panel->FishContentRectTransform()).empty()) << "mid-way through the cards";
+    log.Clear();
+    eng::SceneManager::LoadScene("Elsewhere");
+    engine.Step();
+    EXPECT_FALSE(panel->Visible);
+    WaitForCards();
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

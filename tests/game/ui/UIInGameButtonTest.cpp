@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -149,11 +150,15 @@ TEST_F(UIInGameButtonTest, PanelButtonsOpenTheirPanelsAndAskForAnAdvertisementEv
     hud->EnableMenu();
     engine.Step();
 
-    // No travel panel template yet: nothing opens, softly, and the advertisement is asked all the same.
+    // Without the travel panel's template nothing opens, softly; with it (registered by an
+    // earlier hub in this process) the second press finds the panel open. The advertisement is
+    // asked for all the same.
+    const bool travelPanel = eng::Resources::HasTemplate("UIMapPanel");
     hud->MapBtnButton()->onClick.Invoke();
     hud->MapBtnButton()->onClick.Invoke();
     EXPECT_EQ(log.Count("ShowWhiteAd"), 2);
-    EXPECT_EQ(log.Count("没有加载到对应的窗口 窗口名字：UIMapPanel"), 2);
+    EXPECT_EQ(log.Count("没有加载到对应的窗口 窗口名字：UIMapPanel"), travelPanel ? 0 : 2);
+    if (travelPanel) UIManager::Instance().HidePanel("UIMapPanel");
     // The handbook leaves the HUD as it is; the skin panel hides it while it is open.
     hud->HandBookButton()->onClick.Invoke();
     EXPECT_NE(UIManager::Instance().GetPanel<UIHandBookPanel>(), nullptr);

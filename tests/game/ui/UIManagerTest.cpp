@@ -289,12 +289,17 @@ TEST_F(UIManagerTest, AfterASceneChangeTheRegistryIsForgottenAndDeadPanelsAreNot
     auto a = M().ShowPanel<PanelA>();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->transform->parent()->gameObject()->sceneHandle(), eng::SceneManager::GetActiveScene().handle);
+    auto b = M().ShowPanel<PanelB>();
+    M().HidePanel<PanelB>();
     TakeCalls();
 
     eng::SceneManager::LoadScene("Second");
     engine.Step();
     EXPECT_FALSE(a->gameObject);
-    EXPECT_TRUE(calls.empty()) << "the scene change calls nothing on the panel";
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"PanelB.OnDestroy", "PanelA.SetVisible(0)", "PanelA.OnHide",
+                                                     "PanelA.OnDestroy"}))
+        << "the shown panel is hidden, and every panel ends with its scene, last made first";
+    EXPECT_TRUE(M().VisibleWindows().empty());
 
     auto fresh = M().ShowPanel<PanelA>();
     ASSERT_NE(fresh, nullptr);

@@ -1,0 +1,266 @@
+// The whole road of fish played with one finger and nothing else: from a fresh save, the
+// title's start button, the walking buttons to the fishing station, the interact button to
+// cast, the walking buttons again to steer the hook into a fish and the stop button to pull it
+// home, then the scaling station, knife strokes and a tap for the head, and the feeding
+// station until the first customer pays. No key is pressed anywhere.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/Touchscreen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/HudContent.h"
+#include "game/content/PlayerRig.h"
+#include "game/content/Scenes.h"
+#include "game/core/MoneyModel.h"
+#include "game/core/PlayerInventory.h"
+#include "game/core/StateTestFixture.h"
+#include "game/fishing/FishHealth.h"
+#include "game/fishing/HookLauncher.h"
+#include "game/scaling/Customer.h"
+#include "game/scaling/CustomerManager.h"
+#include "game/scaling/ScaleContoller.h"
+#include "game/scaling/ScaleHealth.h"
+#include "game/scaling/ScalingSceneManager.h"
+#include "game/ui/UIManager.h"
+#include "game/world/InputManager.h"
+#include "game/world/InterationsHandler.h"
+#include "game/world/MainMenu.h"
+#include "game/world/MutiTouchController.h"
+#include "game/world/PlayerMovement.h"
+#include "support/BootToHub.h"
+
+namespace {
+
+using State = HookLauncher::HookLauncherState;
+
+constexpr int kFishPerTrip = 3;
+
+class TouchTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        Ostrelle::UI::UIManager::ResetForTests();
+        InputManager::inputControls.reset();
+        HookLauncher::isFiring = false;
+        OnScreenInput::MutiTouchController::pressedBtnStack.clear();
+        eng::Random::InitState(20270101u);
+        eng::Screen::SetSize(540, 960);
+        ASSERT_TRUE(BootToHub(engine));
+        engine.Step();
+        FindPlayer();
+    }
+    void TearDown() override {
+        Lift();
+        eng::Touchscreen::current().ReleaseAll();
+        HookLauncher::isFiring = false;
+        OnScreenInput::MutiTouchController::pressedBtnStack.clear();
+        Ostrelle::UI::UIManager::ResetForTests();
+        InputManager::inputControls.reset();
+        StateTest::TearDown();
+    }
+
+    void FindPlayer() {
+        player = eng::FindObjectOfType<PlayerMovement>();
+        ASSERT_TRUE(player);
+        launcher = player->HookLauncher;
+        ASSERT_TRUE(launcher);
+    }
+
+    void Step() { engine.Step(); }
+    void Run(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+
+    // The one finger: down at a point of the screen (moving there if it is down already), or
+    // lifted. A finger is both a touch and the pointer.
+    void FingerAt(eng::Vec2 at) {
+        eng::Pointer::current().SetPosition(at);
+        eng::Pointer::current().SetPressed(true);
+        eng::Touchscreen::current().SetTouch(1, true);
+        Step();
+    }
+    void Lift() {
+        eng::Pointer::current().SetPressed(false);
+        eng::Touchscreen::current().SetTouch(1, false);
+        held.clear();
+    }
+    void Tap(eng::Vec2 at) {
+        FingerAt(at);
+        Lift();
+        Step();
+    }
+
+    static std::optional<eng::Vec2> WidgetCentre(const char* name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        if (!go || !go->activeInHierarchy()) return std::nullopt;
+        if (auto* canvas = go->GetComponentInParent<eng::ui::Canvas>()) canvas->UpdateLayout();
+        eng::Vec2 corners[4];
+        static_cast<eng::ui::RectTransform*>(go->transform())->GetWorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    void TapWidget(const char* name) {
+        std::optional<eng::Vec2> at = WidgetCentre(name);
+        ASSERT_TRUE(at) << "no " << name << " is shown";
+        Tap(*at);
+    }
+    // Keeps the finger on a button, putting it down there first (lifted off another one).
+    void HoldWidget(const char* name) {
+        if (held == name) {
+            Step();
+            return;
+        }
+        if (!held.empty()) {
+            Lift();
+            Step();
+        }
+        std::optional<eng::Vec2> at = WidgetCentre(name);
+        ASSERT_TRUE(at) << "no " << name << " is shown";
+        FingerAt(*at);
+        held = name;
+    }
+    static eng::Vec2 ToScreen(eng::Vec2 world) { return eng::Camera::main()->WorldToScreenPoint(world); }
+
+    std::string Station() const { return player->interactionsHandler->lastInteraction; }
+    void WalkTo(const std::string& station, const char* button) {
+        for (int i = 0; i < 400 && Station() != station; ++i) HoldWidget(button);
+        Lift();
+        Step();
+        ASSERT_EQ(Station(), station);
+    }
+
+    std::optional<eng::Vec2> NearestFish() const {
+        const eng::Vec2 hook = launcher->currnetHook->transform()->position().xy();
+        std::optional<eng::Vec2> best;
+        for (FishHealth* fish : eng::FindObjectsOfType<FishHealth>()) {
+            const eng::Vec2 at = fish->transform()->position().xy();
+            if (!best || (at - hook).sqrMagnitude() < (*best - hook).sqrMagnitude()) best = at;
+        }
+        return best;
+    }
+    // One frame of steering: the right button turns the hook counter-clockwise.
+    void SteerTowards(eng::Vec2 target) {
+        eng::Transform* hook = launcher->currnetHook->transform();
+        const eng::Vec2 down = -hook->up();
+        const eng::Vec2 toTarget = (target - hook->position().xy()).normalized();
+        const float cross = down.x * toTarget.y - down.y * toTarget.x;
+        if (cross > 0.05f) HoldWidget(HudContent::kMoveRightButton);
+        else if (cross < -0.05f) HoldWidget(HudContent::kMoveLeftButton);
+        else {
+            if (!held.empty()) Lift();
+            Step();
+        }
+    }
+
+    void CatchFish(int count) {
+        PlayerInventory& stores = *PlayerInventory::Instance;
+        const size_t wanted = stores.unscaledFish.size() + static_cast<size_t>(count);
+        for (int cast = 0; cast < 3 * count && stores.unscaledFish.size() < wanted; ++cast) {
+            ASSERT_EQ(Station(), InterationsHandler::kFishingTrigger);
+            TapWidget(HudContent::kInteractButton);
+            ASSERT_EQ(launcher->launcherState(), State::Firing);
+            EXPECT_FALSE(WidgetCentre(HudContent::kInteractButton)) << "no interact button while fishing";
+            const size_t before = stores.unscaledFish.size();
+            for (int frame = 0; frame < 7 * 60 && launcher->launcherState() == State::Firing &&
+                                stores.unscaledFish.size() == before;
+                 ++frame) {
+                if (std::optional<eng::Vec2> fish = NearestFish()) SteerTowards(*fish);
+                else Step();
+            }
+            Lift();
+            Step();
+            if (launcher->launcherState() == State::Firing) TapWidget(HudContent::kStopFishingButton);
+            EXPECT_NE(launcher->launcherState(), State::Firing) << "the stop button pulls the hook home";
+            for (int i = 0; i < 600 && launcher->launcherState() != State::Idle; ++i) Step();
+            ASSERT_EQ(launcher->launcherState(), State::Idle);
+        }
+        ASSERT_EQ(stores.unscaledFish.size(), wanted) << "the hook caught too few fish";
+    }
+
+    // Strokes of the finger from tail to head over every scale until the cut opens, then a tap
+    // on the fish.
+    void ScrapeAndCut() {
+        ScalingSceneManager* manager = ScalingSceneManager::Instance.Get();
+        ASSERT_TRUE(manager && manager->CurrentFish());
+        auto* fish = manager->CurrentFish()->GetComponent<ScaleContoller>();
+        ASSERT_TRUE(fish);
+        Run(1.5f);
+        float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+        for (ScaleHealth* scale : fish->GetComponentsInChildren<ScaleHealth>()) {
+            const eng::Vec3 at = scale->transform()->position();
+            low = std::min(low, at.y), high = std::max(high, at.y);
+            left = std::min(left, at.x), right = std::max(right, at.x);
+        }
+        ASSERT_LT(low, high);
+        for (int pass = 0; pass < 4 && !fish->cutMarkerObject()->activeSelf(); ++pass)
+            for (float y = low; y <= high + 0.01f; y += 0.2f) {
+                const eng::Vec2 from = ToScreen({left - 2.5f, y});
+                const eng::Vec2 to = ToScreen({right + 1.0f, y});
+                for (float x = from.x; x < to.x; x += 12) FingerAt({x, from.y});
+                FingerAt(to);
+                Lift();
+                Step();
+            }
+        ASSERT_TRUE(fish->cutMarkerObject()->activeSelf());
+        Tap(ToScreen(fish->transform()->position().xy()));
+        ASSERT_TRUE(fish->isCutHead);
+        Run(2.1f);
+    }
+
+    static int Money() { return GameArchitecture::Interface()->GetModel<MoneyModel>()->Money.Value(); }
+
+    eng::Ref<PlayerMovement> player;
+    eng::Ref<HookLauncher> launcher;
+    std::string held;  // the button under the finger, if any
+};
+
+using touch = TouchTest;
+
+TEST_F(touch, AFingerAloneCatchesScalesAndFeedsUntilTheFirstCustomerPays) {
+    eng::Keyboard::current()->ReleaseAll();
+    Run(1.0f);
+    TapWidget(PlayerRig::kStartButtonName);
+    ASSERT_TRUE(MainMenu::Instance);
+    ASSERT_EQ(launcher->launcherState(), State::Idle);
+
+    CustomerManager* queue = CustomerManager::Instance.Get();
+    ASSERT_TRUE(queue);
+    const int pay = queue->currentCustomer->moneyToGive;
+    const int startMoney = Money();
+    for (int trip = 0; trip < 6 && Money() == startMoney; ++trip) {
+        SCOPED_TRACE("trip " + std::to_string(trip + 1));
+        ASSERT_NO_FATAL_FAILURE(WalkTo(InterationsHandler::kFishingTrigger, HudContent::kMoveLeftButton));
+        ASSERT_NO_FATAL_FAILURE(CatchFish(kFishPerTrip));
+
+        ASSERT_NO_FATAL_FAILURE(WalkTo(InterationsHandler::kScalingTrigger, HudContent::kMoveRightButton));
+        TapWidget(HudContent::kInteractButton);
+        Step();  // the button's press shows a frame after the finger; the board comes at its first frame
+        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kScaling);
+        for (int i = 0; i < kFishPerTrip && eng::SceneManager::GetActiveScene().name() == Scenes::kScaling; ++i)
+            ASSERT_NO_FATAL_FAILURE(ScrapeAndCut());
+        for (int i = 0; i < 10 && eng::SceneManager::GetActiveScene().name() != Scenes::kHub; ++i) Step();
+        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+        ASSERT_EQ(PlayerInventory::Instance->scaledFish.size(), static_cast<size_t>(kFishPerTrip));
+        ASSERT_NO_FATAL_FAILURE(FindPlayer());  // the hub was built again
+        Step();
+
+        ASSERT_NO_FATAL_FAILURE(WalkTo(InterationsHandler::kFeedingTrigger, HudContent::kMoveRightButton));
+        Run(2.0f);  // the customer walks in
+        for (int press = 0; press < 2 * kFishPerTrip && !PlayerInventory::Instance->scaledFish.empty() &&
+                            Money() == startMoney;
+             ++press) {
+            ASSERT_NO_FATAL_FAILURE(TapWidget(HudContent::kInteractButton));
+            Run(2.1f);
+        }
+    }
+    EXPECT_EQ(Money(), startMoney + pay) << "the first customer paid";
+    EXPECT_EQ(OnScreenInput::MutiTouchController::Count(), 0) << "nothing is left held";
+}
+
+}  // namespace
