@@ -1,14 +1,28 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderService.h"
 
 namespace eng {
 
-int Screen::width() { return Engine::Get().Service<RenderService>().screenWidth(); }
+namespace {
+float s_widestAspect = 0;
+}  // namespace
+
+int Screen::width() {
+    const RenderService& service = Engine::Get().Service<RenderService>();
+    const int w = service.screenWidth(), h = service.screenHeight();
+    if (s_widestAspect > 0 && w > h * s_widestAspect) return std::max(1, static_cast<int>(std::lround(h * s_widestAspect)));
+    return w;
+}
 int Screen::height() { return Engine::Get().Service<RenderService>().screenHeight(); }
 void Screen::SetSize(int w, int h) { Engine::Get().Service<RenderService>().SetScreenSize(w, h); }
+void Screen::SetWidestAspect(float aspect) { s_widestAspect = aspect > 0 ? aspect : 0; }
+float Screen::widestAspect() { return s_widestAspect; }
 
 namespace {
 Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }

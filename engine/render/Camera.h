@@ -12,7 +12,14 @@ namespace eng {
 namespace Screen {
 int width();
 int height();
-void SetSize(int w, int h);  // the backend (or a test) says how big the frame is
+// The backend (or a test) says how big the output is; the frame is as wide, or as wide as
+// the widest shape below allows.
+void SetSize(int w, int h);
+// The widest shape a frame may have, width over height (0: any, the start). A window or
+// picture that is wider shows a frame of this shape in its middle, between black bars, so a
+// game laid out for one shape is never stretched across another. For the whole program.
+void SetWidestAspect(float aspect);
+float widestAspect();
 }  // namespace Screen
 
 class Camera : public Component {

@@ -21,16 +21,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/HudContent.h"
+#include "game/content/PlayerRig.h"
 #include "game/content/Scenes.h"
 #include "game/core/Events.h"
 #include "game/core/StateTestFixture.h"
 #include "game/fishing/HookLauncher.h"
+#include "game/world/InterationsHandler.h"
+#include "game/world/MainMenu.h"
 
 namespace {
 
@@ -186,6 +192,28 @@ TEST(screenshotProgram, WritesAPictureOfTheHubOfTheSizeAsked) {
     std::filesystem::remove_all(dir);
 }
 
+// The very first frame the program draws is the hub's title over the sea, not the empty
+// start scene (no camera, nothing but black).
+TEST(screenshotProgram, TheFirstFrameIsTheTitleOverTheSea) {
+    char tmpl[] = "/tmp/fb-screenshot-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string png = dir + "/first.png";
+    ProgramRun run = RunProgram("--headless --frames 1 --data-dir " + dir + " --screenshot " + png);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("No enabled camera"), std::string::npos) << run.output;
+    const eng::Image image = ReadPng(png);
+    ExpectLooksLikeTheHub(image);
+    // The start button's orange, in the lower part of the frame where the title puts it.
+    int orange = 0;
+    for (int y = 0; y < kHeight / 2; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const eng::Color c = PixelAt(image, x, y);
+            orange += c.r > 0.85f && c.g > 0.5f && c.g < 0.75f && c.b < 0.25f;
+        }
+    EXPECT_GT(orange, 5000) << "the title's start button";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(screenshotProgram, WithoutADisplayTheWindowIsRefusedButAPictureIsStillTaken) {
     char tmpl[] = "/tmp/fb-screenshot-XXXXXX";
     const std::string dir = mkdtemp(tmpl);
@@ -262,4 +290,94 @@ TEST_F(screenshot, TheToastWritesItsChineseTextInItsRectangle) {
     const Difference d = Compare(frame, RenderWithout({text}), rect);
     EXPECT_GT(d.inside, 150);
     EXPECT_EQ(d.outside, 0);
+}
+
+namespace {
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// A world box in the pixels of a frame of the given size, unclipped.
+PixelRect OnScreen(const eng::Camera& camera, const eng::Bounds& box, eng::Vec2 frame) {
+    const eng::Vec2 low = camera.WorldToScreenPoint(box.min(), frame);
+    const eng::Vec2 high = camera.WorldToScreenPoint(box.max(), frame);
+    return {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+            static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))};
+}
+
+}  // namespace
+
+// The game in windows of four shapes, the player at the fishing station: the frame is the
+// hub's (a wider window shows it between bars), every picture and text of the HUD lies inside
+// it at a size a finger can hit, and none covers the player or a station in view.
+TEST_F(screenshot, EveryWindowShapeShowsTheHubWithTheHudClearOfThePlayerAndTheStations) {
+    engine.RunFrames(60);
+    ASSERT_TRUE(MainMenu::Instance);
+    MainMenu::Instance->StartGameBtn->Click();
+    eng::GameObject* player = eng::GameObject::Find(PlayerRig::kPlayerName);
+    ASSERT_TRUE(player);
+    player->transform()->SetLocalPosition({PlayerRig::kFishingX, PlayerRig::kDeckY, 0});
+    engine.RunFrames(240);  // the camera has come down to the player
+    eng::GameObject* hud = eng::GameObject::Find(HudContent::kHudName);
+    ASSERT_TRUE(hud && hud->activeInHierarchy());
+    const char* shots = std::getenv("FB_SHOTS");
+
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}, Size{1280, 720}, Size{360, 640}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        eng::Screen::SetSize(size.width, size.height);
+        engine.Step();
+        const eng::Image image = eng::Offscreen::StepAndCapture(size.width, size.height);
+        if (shots) eng::Offscreen::SavePng(image, std::string(shots) + "/hud-" + std::to_string(size.width) + ".png");
+        const int width = eng::Screen::width(), height = eng::Screen::height();
+        EXPECT_LE(width * 16, height * 9 + 16) << "the frame is never wider than a phone held upright";
+        const int left = (size.width - width) / 2;
+        eng::Image frame(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    frame.rgba[(static_cast<size_t>(y) * width + x) * 4 + c] =
+                        image.rgba[(static_cast<size_t>(y) * size.width + left + x) * 4 + c];
+        ExpectLooksLikeTheHub(frame);
+
+        const eng::Vec2 frameSize{static_cast<float>(width), static_cast<float>(height)};
+        const eng::Camera* camera = eng::Camera::main();
+        ASSERT_TRUE(camera);
+        const PixelRect whole{0, 0, width, height};
+        std::vector<std::pair<std::string, PixelRect>> keepClear;
+        keepClear.emplace_back("the player", OnScreen(*camera, player->GetComponent<eng::SpriteRenderer>()->bounds(), frameSize));
+        for (const std::string& station :
+             {InterationsHandler::kFishingTrigger, InterationsHandler::kScalingTrigger, InterationsHandler::kFeedingTrigger}) {
+            eng::GameObject* trigger = eng::GameObject::Find(station);
+            ASSERT_TRUE(trigger) << station;
+            const PixelRect rect = OnScreen(*camera, trigger->GetComponent<eng::BoxCollider2D>()->bounds(), frameSize);
+            if (Overlap(rect, whole)) keepClear.emplace_back(station, rect);
+        }
+        ASSERT_GE(keepClear.size(), 2u) << "the player and the fishing station are in view";
+
+        auto* canvas = hud->GetComponent<eng::ui::Canvas>();
+        eng::Affine2 toPixels;
+        ASSERT_TRUE(canvas->WorldToPixels(frameSize, toPixels));
+        for (eng::ui::Graphic* graphic : hud->GetComponentsInChildren<eng::ui::Graphic>()) {
+            if (!graphic->enabled()) continue;
+            eng::Vec2 world[4];
+            static_cast<eng::ui::RectTransform*>(graphic->transform())->GetWorldCorners(world);
+            std::vector<eng::Vec2> corners;
+            for (eng::Vec2 p : world) corners.push_back(toPixels.Apply(p));
+            const PixelRect rect = AroundPoints(corners, 1 << 20, 1 << 20);
+            const std::string name = graphic->gameObject()->name();
+            EXPECT_TRUE(rect.x0 >= 0 && rect.y0 >= 0 && rect.x1 <= width && rect.y1 <= height)
+                << name << " reaches out of the frame";
+            for (const auto& [what, clear] : keepClear) EXPECT_FALSE(Overlap(rect, clear)) << name << " covers " << what;
+        }
+        for (const char* button : {HudContent::kMoveLeftButton, HudContent::kMoveRightButton}) {
+            eng::Vec2 world[4];
+            static_cast<eng::ui::RectTransform*>(eng::GameObject::Find(button)->transform())->GetWorldCorners(world);
+            const float side = (toPixels.Apply(world[2]) - toPixels.Apply(world[0])).x;
+            EXPECT_GE(side, 0.1f * width) << button << " is too small for a finger";
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -39,9 +40,13 @@ Image Capture(int width, int height, const std::function<void(SdlRenderer&)>& dr
     Image image(width, height);
     {
         const int oldW = Screen::width(), oldH = Screen::height();
-        Screen::SetSize(width, height);
+        // A picture wider than the game's widest shape has bars, as a window would.
+        const SDL_Rect frame = Letterbox(width, height, width, height);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        Screen::SetSize(frame.w, frame.h);
         SdlRenderer renderer(sdl);
-        renderer.SetFrame({0, 0, width, height});
+        renderer.SetFrame(frame);
         draw(renderer);
         SDL_RenderSetViewport(sdl, nullptr);
         if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) != 0) {

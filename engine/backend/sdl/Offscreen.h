@@ -2,7 +2,8 @@
 // Pictures of the current scene without a window: the same renderer as the window, drawing
 // through SDL's software renderer into a surface. Works with no display at all
 // (SDL_VIDEODRIVER=dummy), so CI can look at frames. While a picture is drawn the screen size
-// reads its width x height.
+// reads its width x height, or the frame in its middle when it is wider than
+// Screen::widestAspect allows.
 #include <string>
 
 #include "engine/render/Image.h"

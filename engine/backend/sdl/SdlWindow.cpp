@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 namespace eng {
 
 SDL_Rect Letterbox(int outputWidth, int outputHeight, int gameWidth, int gameHeight) {
     if (outputWidth <= 0 || outputHeight <= 0 || gameWidth <= 0 || gameHeight <= 0) return {0, 0, 0, 0};
+    const float widest = Screen::widestAspect();
+    if (widest > 0 && gameWidth > gameHeight * widest)
+        gameWidth = std::max(1, static_cast<int>(std::lround(gameHeight * widest)));
     const double scale = std::min(static_cast<double>(outputWidth) / gameWidth, static_cast<double>(outputHeight) / gameHeight);
     const int w = std::clamp(static_cast<int>(std::lround(gameWidth * scale)), 1, outputWidth);
     const int h = std::clamp(static_cast<int>(std::lround(gameHeight * scale)), 1, outputHeight);

@@ -9,7 +9,8 @@
 
 namespace eng {
 
-// The largest rectangle of the game's aspect that fits the output, centred.
+// The frame within the output: the game's shape (no wider than Screen::widestAspect) scaled to
+// fit, centred.
 SDL_Rect Letterbox(int outputWidth, int outputHeight, int gameWidth, int gameHeight);
 
 class SdlWindow {
