@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/content/HubScene.h"
 #include "game/fishing/HookAttacking.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/fishing/HookMovement.h"
@@ -31,6 +32,9 @@ struct HookLook {
     eng::Color tint;
     float size;  // uniform scale of the hook object
 };
+
+// How far the hook's eye keeps from a wall: the hook itself stays in the water.
+constexpr float kHookClearance = 0.5f;
 
 constexpr HookLook kHooks[] = {
     {HookTemplates::kHook1, eng::Color::white(), 1.0f},
@@ -70,6 +74,9 @@ void BuildHook(eng::GameObject* root, const HookLook& look) {
 
     auto* movement = root->AddComponent<HookMovement>();
     movement->obstacles = HookTemplates::ObstacleMask();
+    // Both seas lie between the same walls.
+    movement->minXPosition = HubScene::kSeaLeft + kHookClearance;
+    movement->maxXPosition = HubScene::kSeaRight - kHookClearance;
 
     root->AddComponent<HookAttacking>();
 

@@ -99,7 +99,8 @@ eng::GameObject* BuildSea(const char* name, const char* waterSprite, const char*
 // contacts or ray casts, so the whole-sea box never touches the fish, the hook or the player.
 eng::GameObject* BuildCameraBounds(const char* name) {
     eng::GameObject* bounds = eng::GameObject::Create(name);
-    const float bottom = kSeaFloorY - kSeaDepthPastFloor - kEdge;
+    // No lower than the water's picture reaches, or the sky would show under the sea floor.
+    const float bottom = kSeaFloorY - kSeaDepthPastFloor;
     const eng::Bounds box = eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaRight + kEdge, kSky});
     bounds->transform()->SetPosition(eng::Vec3(box.center));
     auto* shape = bounds->AddComponent<eng::BoxCollider2D>();

@@ -1,5 +1,6 @@
 #include "game/fishing/HookMovement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -128,5 +129,7 @@ void HookMovement::Sink() {
     const eng::Vec2 velocity = down * moveSpeed;
     moveDirection = velocity;
     rigidBody->SetVelocity(velocity);
-    if (position.y > maxYPosition) t->SetPosition({position.x, maxYPosition, position.z});
+    const float x = std::clamp(position.x, minXPosition, maxXPosition);
+    if (position.y > maxYPosition || x != position.x)
+        t->SetPosition({x, std::min(position.y, maxYPosition), position.z});
 }

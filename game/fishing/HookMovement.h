@@ -1,8 +1,9 @@
 #pragma once
 // Steers the hook while it is out: it sinks along its own down axis at a speed the player can
 // raise or lower, turns under the left and right keys, rests on the sea floor and never rises
-// above the ceiling; once retraction is asked for it flies straight home, nose first.
+// above the ceiling or past the sea's sides; once retraction is asked for it flies straight home, nose first.
 // Everything moves through the hook's rigid body in the physics step.
+#include <limits>
 #include <vector>
 
 #include "engine/arch/Events.h"
@@ -28,6 +29,10 @@ public:
     bool isRetracting = false;
     eng::Ref<eng::Transform> retractionPoint;
     float maxYPosition = -9;     // ceiling while sinking
+    // The sides while sinking: the hook steered against one slides along it, and never leaves
+    // the sea the camera may show.
+    float minXPosition = -std::numeric_limits<float>::infinity();
+    float maxXPosition = std::numeric_limits<float>::infinity();
     eng::LayerMask obstacles;    // what counts as sea floor
 
     void RetractHook(eng::Transform* targetRetractionPoint);

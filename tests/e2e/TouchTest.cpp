@@ -15,8 +15,10 @@
 #include "engine/input/Pointer.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/HubScene.h"
 #include "game/content/HudContent.h"
 #include "game/content/PlayerRig.h"
 #include "game/content/Scenes.h"
@@ -261,6 +263,49 @@ TEST_F(touch, AFingerAloneCatchesScalesAndFeedsUntilTheFirstCustomerPays) {
     }
     EXPECT_EQ(Money(), startMoney + pay) << "the first customer paid";
     EXPECT_EQ(OnScreenInput::MutiTouchController::Count(), 0) << "nothing is left held";
+}
+
+// Cast and held to one side, then the other, until it rests on the sea floor: the hook never
+// leaves the view, and the view never shows what lies past the water (the sky under the floor).
+TEST_F(touch, AHookSteeredHardToEitherSideStaysInViewAndTheViewInTheWater) {
+    TapWidget(PlayerRig::kStartButtonName);
+    ASSERT_NO_FATAL_FAILURE(WalkTo(InterationsHandler::kFishingTrigger, HudContent::kMoveLeftButton));
+    TapWidget(HudContent::kInteractButton);
+    ASSERT_EQ(launcher->launcherState(), State::Firing);
+    eng::GameObject* water = eng::GameObject::Find(HubScene::kWaterName);
+    ASSERT_TRUE(water);
+    const eng::Bounds sea = water->GetComponent<eng::SpriteRenderer>()->bounds();
+    const eng::Vec2 frame{static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())};
+    // A quarter turn to the left and straight on, then half a turn to the right and on.
+    int seen = 0;
+    struct Leg {
+        const char* button;
+        int heldFrames, frames;
+    };
+    for (const Leg leg : {Leg{HudContent::kMoveLeftButton, 36, 240}, Leg{HudContent::kMoveRightButton, 72, 300}}) {
+        for (int frameNo = 0; frameNo < leg.frames && launcher->launcherState() == State::Firing; ++frameNo, ++seen) {
+            if (frameNo < leg.heldFrames) HoldWidget(leg.button);
+            else if (!held.empty()) {
+                Lift();
+                Step();
+            } else Step();
+            if (seen < 70) continue;  // the camera takes a second to come over to the hook
+            const eng::Camera* camera = eng::Camera::main();
+            const eng::Vec2 at = camera->WorldToScreenPoint(launcher->currnetHook->transform()->position().xy());
+            ASSERT_TRUE(at.x >= 0 && at.x <= frame.x && at.y >= 0 && at.y <= frame.y)
+                << "the hook at " << at.x << ", " << at.y << " after " << frameNo << " frames of " << leg.button;
+            const eng::Vec2 lowLeft = camera->ScreenToWorldPoint({0, 0});
+            const eng::Vec2 lowRight = camera->ScreenToWorldPoint({frame.x, 0});
+            if (camera->transform()->position().y < 0) {  // out over the sea
+                EXPECT_GE(lowLeft.y, sea.min().y - 0.01f) << "the view shows what is under the water";
+                EXPECT_GE(lowLeft.x, sea.min().x - 0.01f);
+                EXPECT_LE(lowRight.x, sea.max().x + 0.01f);
+            }
+        }
+    }
+    EXPECT_GT(seen, 300) << "the hook was out long enough to reach both walls";
+    Lift();
+    Step();
 }
 
 }  // namespace
