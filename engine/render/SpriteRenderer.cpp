@@ -10,7 +10,9 @@
 namespace eng {
 
 void SpriteRenderer::WorldCorners(const Sprite& s, Vec2 out[4]) const {
-    const Rect r = s.localRect();
+    const Rect whole = s.localRect();
+    const Rect r{whole.x + drawnPart.x * whole.width, whole.y + drawnPart.y * whole.height, drawnPart.width * whole.width,
+                 drawnPart.height * whole.height};
     const float fx = flipX ? -1.0f : 1.0f;
     const float fy = flipY ? -1.0f : 1.0f;
     const Affine2 m = transform()->localToWorld();
@@ -52,11 +54,14 @@ void SpriteRenderer::Draw(RenderFrame& frame) const {
             Log::Warning("Material effect \"{}\" is unknown; the plain sprite is drawn", material->effect);
     }
 
+    // Texture coordinates start at the picture's top-left.
+    const float u0 = drawnPart.x, u1 = drawnPart.x + drawnPart.width;
+    const float v0 = 1 - (drawnPart.y + drawnPart.height), v1 = 1 - drawnPart.y;
     const DrawVertex v[4] = {
-        {screen[0], color, {0, 0}},
-        {screen[1], color, {1, 0}},
-        {screen[2], color, {1, 1}},
-        {screen[3], color, {0, 1}},
+        {screen[0], color, {u0, v0}},
+        {screen[1], color, {u1, v0}},
+        {screen[2], color, {u1, v1}},
+        {screen[3], color, {u0, v1}},
     };
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     frame.context.DrawTriangles(v, kQuad, s);

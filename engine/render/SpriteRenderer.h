@@ -19,6 +19,10 @@ public:
     bool flipX = false;
     bool flipY = false;
     std::optional<Material> material;  // per instance; none draws the plain sprite
+    // The part of the picture drawn, in fractions of its width and height from its lower-left
+    // corner (before mirroring); the rest is left out. Two renderers of one sprite with parts
+    // side by side draw it in two pieces that can move apart.
+    Rect drawnPart{0, 0, 1, 1};
 
     // World-space box around the drawn sprite; empty at the object's position without one.
     Bounds bounds() const;

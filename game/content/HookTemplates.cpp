@@ -36,6 +36,8 @@ struct HookLook {
 // How far the hook's eye keeps from a wall: the hook itself stays in the water.
 constexpr float kHookClearance = 0.5f;
 
+constexpr eng::Color kFishingLine{1, 1, 1, 0.6f};
+
 constexpr HookLook kHooks[] = {
     {HookTemplates::kHook1, eng::Color::white(), 1.0f},
     {HookTemplates::kHook2, {0.80f, 0.90f, 1.00f, 1.0f}, 1.1f},
@@ -60,8 +62,10 @@ void BuildHook(eng::GameObject* root, const HookLook& look) {
     collider->SetRadius(0.2f);
     collider->SetOffset({0, -0.3f});
 
+    // The sinking hook's trail and the line it is reeled in on are one fishing line: the same
+    // pale colour and the same thin width.
     auto* trail = root->AddComponent<eng::TrailRenderer>();
-    trail->startColor = {1, 1, 1, 0.6f};
+    trail->startColor = kFishingLine;
     trail->endColor = {1, 1, 1, 0};
     trail->sortingOrder = 9;
 
@@ -69,7 +73,7 @@ void BuildHook(eng::GameObject* root, const HookLook& look) {
     eng::GameObject* lineObject = eng::GameObject::Create(HookTemplates::kLineName, root->transform());
     auto* line = lineObject->AddComponent<eng::LineRenderer>();
     line->SetPositionCount(2);
-    line->startColor = line->endColor = {0.15f, 0.15f, 0.15f, 0.9f};
+    line->startColor = line->endColor = kFishingLine;
     line->sortingOrder = 9;
 
     auto* movement = root->AddComponent<HookMovement>();
@@ -81,7 +85,7 @@ void BuildHook(eng::GameObject* root, const HookLook& look) {
     root->AddComponent<HookAttacking>();
 
     auto* trailManager = root->AddComponent<HookTrailManager>();
-    trailManager->width = 0.3f;
+    trailManager->width = 0.12f;
     trailManager->bufferTime = 3;
     trailManager->hookPoint = root->transform();
 }

@@ -39,6 +39,9 @@ using HeldWakes = eng::WakeSuspension;
 using SceneBuilders::ClipOf;
 using SceneBuilders::OneBlockState;
 
+// In front of the hull (5), behind the player (10).
+constexpr int kStationSignOrder = 7;
+
 eng::BoxCollider2D* AddTrigger(eng::GameObject* go, eng::Vec2 size, eng::Vec2 offset) {
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->SetSize(size);
@@ -61,6 +64,22 @@ void AddAnimation(eng::GameObject* player) {
         OneBlockState("Idle", "", ClipOf(controller, "Idle")),
     };
     player->AddComponent<PlayerController>()->Animator = animator;
+}
+// What marks a station on the deck: a mat as wide as its trigger, and a post behind the player
+// carrying the picture of the button the station offers, above head height.
+void BuildStationSign(eng::Transform* station, const char* picture) {
+    auto part = [station](const char* name, const char* sprite, eng::Vec2 at, eng::Vec2 scale, eng::Color color) {
+        eng::GameObject* go = eng::GameObject::Create(name, station);
+        go->transform()->SetLocalPosition({at.x, at.y, 0});
+        go->transform()->SetLocalScale({scale.x, scale.y, 1});
+        auto* renderer = go->AddComponent<eng::SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->color = color;
+        renderer->sortingOrder = kStationSignOrder;
+    };
+    part("Mat", "white", {0, 0.03f}, {kStationSize.x, 0.06f}, {1.0f, 0.85f, 0.3f, 0.9f});
+    part("Post", "white", {-0.55f, 0.8f}, {0.08f, 1.6f}, {0.45f, 0.3f, 0.18f, 1});
+    part("Sign", picture, {-0.55f, 1.9f}, {0.55f, 0.55f}, eng::Color::white());
 }
 }  // namespace
 
@@ -90,15 +109,17 @@ void BuildStationTriggers(eng::Transform* boat) {
     const struct {
         const std::string& name;
         float x;
+        const char* sign;  // the picture of the interact button the station shows
     } stations[] = {
-        {InterationsHandler::kFishingTrigger, kFishingX},
-        {InterationsHandler::kScalingTrigger, kScalingX},
-        {InterationsHandler::kFeedingTrigger, kFeedingX},
+        {InterationsHandler::kFishingTrigger, kFishingX, UIInGameButton::kFishingSprite},
+        {InterationsHandler::kScalingTrigger, kScalingX, UIInGameButton::kScalingSprite},
+        {InterationsHandler::kFeedingTrigger, kFeedingX, UIInGameButton::kFeedingSprite},
     };
     for (const auto& s : stations) {
         eng::GameObject* station = eng::GameObject::Create(s.name, boat);
         station->transform()->SetLocalPosition({s.x, kDeckY, 0});
         AddTrigger(station, kStationSize, {0.0f, kStationSize.y * 0.5f});
+        BuildStationSign(station->transform(), s.sign);
     }
 }
 

@@ -48,7 +48,8 @@ inline constexpr const char* kPlayerController = "PlayerFisher";
 // the scaling scene from its station).
 PlayerMovement* BuildPlayer(eng::Transform* boat);
 
-// "Fishing Trigger", "Scaling Trigger" and "Feeding Trigger" under boat.
+// "Fishing Trigger", "Scaling Trigger" and "Feeding Trigger" under boat, each marked on the deck
+// by a mat and a sign with the picture of its interact button.
 void BuildStationTriggers(eng::Transform* boat);
 
 // The rig "CameraManager" (virtual camera, confiner, CameraManager) and the main camera

@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -35,7 +36,7 @@ namespace {
 
 // Draw order, back to front.
 constexpr int kBoardOrder = 0;
-constexpr int kHeadOrder = 9;  // tucked under the body's front until it flies off
+constexpr int kHeadOrder = 9;
 constexpr int kBodyOrder = 10;
 constexpr int kScaleOrder = 11;
 constexpr int kPestOrder = 12;
@@ -47,6 +48,9 @@ constexpr float kViewAspect = 540.0f / 960.0f;
 constexpr float kViewWidthFilled = 0.85f;
 constexpr float kFallbackCamSize = 7;
 
+// Where the head comes off, as a share of the fish's length from its tail (it faces right).
+constexpr float kCutAt = 0.7f;
+
 // One grid cell of scales, in the fish's own units (the "scale" sprite is 0.2 across, so
 // neighbours overlap like real scales).
 constexpr eng::Vec2 kScaleCell{0.12f, 0.12f};
@@ -56,18 +60,17 @@ struct FishKind {
     const char* fishAsset;  // FishItem the board size is read from (its camSize)
     const char* sprite;
     eng::Vec2 bodySize;  // the sprite's size, fish units
-    eng::Color headTint;
     int parasites;  // laid in one row over the middle of the body
     int barnacles;  // laid in one row along the back
 };
 
 const FishKind kKinds[] = {
-    {"ScalingFish_Crucian", "items/fish/Crucian", "fish_crucian", {1.0f, 0.5f}, eng::Color::FromHex("#B7C97A"), 0, 0},
-    {"ScalingFish_Carp", "items/fish/Carp", "fish_carp", {1.2f, 0.6f}, eng::Color::FromHex("#F5A25D"), 0, 0},
-    {"ScalingFish_Bass", "items/fish/Bass", "fish_bass", {1.3f, 0.55f}, eng::Color::FromHex("#8FA27B"), 3, 0},
-    {"ScalingFish_Salmon", "items/fish/Salmon", "fish_salmon", {1.6f, 0.5f}, eng::Color::FromHex("#F1948A"), 1, 0},
-    {"ScalingFish_Tuna", "items/fish/Tuna", "fish_tuna", {1.6f, 0.6f}, eng::Color::FromHex("#5D6D7E"), 0, 2},
-    {"ScalingFish_Grouper", "items/fish/Grouper", "fish_grouper", {1.3f, 0.7f}, eng::Color::FromHex("#A04000"), 0, 4},
+    {"ScalingFish_Crucian", "items/fish/Crucian", "fish_crucian", {1.0f, 0.5f}, 0, 0},
+    {"ScalingFish_Carp", "items/fish/Carp", "fish_carp", {1.2f, 0.6f}, 0, 0},
+    {"ScalingFish_Bass", "items/fish/Bass", "fish_bass", {1.3f, 0.55f}, 3, 0},
+    {"ScalingFish_Salmon", "items/fish/Salmon", "fish_salmon", {1.6f, 0.5f}, 1, 0},
+    {"ScalingFish_Tuna", "items/fish/Tuna", "fish_tuna", {1.6f, 0.6f}, 0, 2},
+    {"ScalingFish_Grouper", "items/fish/Grouper", "fish_grouper", {1.3f, 0.7f}, 0, 4},
 };
 
 struct KnifeKind {
@@ -147,16 +150,18 @@ void BuildBoardFish(eng::GameObject* root, const FishKind& kind) {
     root->AddComponent<eng::BoxCollider2D>()->SetSize(size);
     auto* controller = root->AddComponent<ScaleContoller>();
 
+    // One picture in two pieces that part at the cut: the head in front of the gills, the body
+    // behind them.
     eng::GameObject* head = eng::GameObject::Create(kHead, root->transform());
-    head->transform()->SetLocalPosition({0.27f * size.x, 0, 0});
-    head->transform()->SetLocalScale({0.3f * size.x, 0.6f * size.y, 1});
-    SceneBuilders::Sprite(head, "circle", kHeadOrder, kind.headTint);
-
+    SceneBuilders::Sprite(head, kind.sprite, kHeadOrder)->drawnPart = {kCutAt, 0, 1 - kCutAt, 1};
     eng::GameObject* body = eng::GameObject::Create(kBody, root->transform());
-    SceneBuilders::Sprite(body, kind.sprite, kBodyOrder);
+    SceneBuilders::Sprite(body, kind.sprite, kBodyOrder)->drawnPart = {0, 0, kCutAt, 1};
 
     eng::GameObject* marker = eng::GameObject::Create(kCutMarker, root->transform());
-    marker->transform()->SetLocalPosition({0.2f * size.x, 0, 0});
+    // On the seam of the two pieces, wherever the picture's pivot lies.
+    const eng::Sprite* picture = eng::SpriteCatalogue::Find(kind.sprite);
+    const eng::Rect drawn = picture ? picture->localRect() : eng::Rect{-0.5f * size.x, -0.5f * size.y, size.x, size.y};
+    marker->transform()->SetLocalPosition({drawn.x + kCutAt * drawn.width, 0, 0});
     marker->transform()->SetLocalScale({0.02f, 0.8f * size.y, 1});
     SceneBuilders::Sprite(marker, "white", kMarkerOrder, {0.9f, 0.1f, 0.1f, 0.8f});
     marker->SetActive(false);

@@ -6,13 +6,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/HookTemplates.h"
 #include "game/content/SceneryContent.h"
 #include "game/content/Scenes.h"
 #include "game/core/StateTestFixture.h"
+#include "game/ui/UIInGameButton.h"
 #include "game/world/DoorController.h"
+#include "game/world/InterationsHandler.h"
 #include "game/world/Key.h"
 
 namespace {
@@ -82,6 +85,29 @@ TEST_F(SceneryContentTest, KeysOpenedInAnEarlierRunOpenTheBarrierAsTheHubLoads) 
     engine.RunFrames(90);
     EXPECT_FLOAT_EQ(door->transform()->localScale().x, 0.0f);
     for (const auto& light : door->lights) EXPECT_FALSE(light->activeSelf());
+}
+
+// A new player finds the stations by what stands on the deck: each has a sign with the picture
+// its interact button will show.
+TEST_F(SceneryContentTest, EveryStationIsMarkedOnTheDeckWithThePictureOfItsButton) {
+    LoadHub();
+    const std::pair<std::string, const char*> stations[] = {
+        {InterationsHandler::kFishingTrigger, UIInGameButton::kFishingSprite},
+        {InterationsHandler::kScalingTrigger, UIInGameButton::kScalingSprite},
+        {InterationsHandler::kFeedingTrigger, UIInGameButton::kFeedingSprite},
+    };
+    for (const auto& [name, picture] : stations) {
+        SCOPED_TRACE(name);
+        eng::GameObject* station = eng::GameObject::Find(name);
+        ASSERT_TRUE(station);
+        eng::Transform* sign = station->transform()->Find("Sign");
+        ASSERT_TRUE(sign);
+        auto* renderer = sign->gameObject()->GetComponent<eng::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->enabled() && sign->gameObject()->activeInHierarchy());
+        EXPECT_EQ(renderer->sprite, picture);
+        EXPECT_TRUE(eng::SpriteCatalogue::Has(picture));
+        EXPECT_GT(renderer->bounds().min().y, station->transform()->position().y + 1.0f) << "above the player's head";
+    }
 }
 
 }  // namespace

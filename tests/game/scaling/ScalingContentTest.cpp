@@ -3,6 +3,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/content/ScalingContent.h"
 #include "game/content/ScalingScreenContent.h"
 #include "game/core/Knife.h"
@@ -66,8 +67,19 @@ TEST_F(ScalingContentTest, EveryFishAndKnifeAssetHasItsTemplate) {
         ASSERT_TRUE(board->GetComponent<eng::BoxCollider2D>());
         EXPECT_FALSE(board->GetComponent<eng::BoxCollider2D>()->isTrigger());
         ASSERT_TRUE(controller->scalesTransform());
-        EXPECT_TRUE(controller->headObject() && controller->bodyObject() && controller->cutMarkerObject());
+        ASSERT_TRUE(controller->headObject() && controller->bodyObject() && controller->cutMarkerObject());
         EXPECT_FALSE(controller->cutMarkerObject()->activeSelf());
+        // Head and body are the fish's one picture in two pieces meeting at the cut marker, so
+        // the cut shows a head parting from its body.
+        auto* head = controller->headObject()->GetComponent<eng::SpriteRenderer>();
+        auto* body = controller->bodyObject()->GetComponent<eng::SpriteRenderer>();
+        ASSERT_TRUE(head && body);
+        EXPECT_EQ(head->sprite, body->sprite);
+        const eng::Bounds h = head->bounds(), b = body->bounds();
+        EXPECT_NEAR(h.min().x, b.max().x, 1e-3f);
+        EXPECT_NEAR(controller->cutMarkerObject()->transform()->position().x, b.max().x, 1e-3f);
+        EXPECT_GT(b.size().x, 2 * h.size().x) << "the head is the front of the fish";
+        EXPECT_NEAR(h.size().y, b.size().y, 1e-3f);
         EXPECT_GE(controller->scalesTransform()->childCount(), 8);
         for (ScaleHealth* scale : board->GetComponentsInChildren<ScaleHealth>(true)) {
             auto* collider = scale->GetComponent<eng::Collider2D>();
