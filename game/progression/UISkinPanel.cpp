@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/MoneyModel.h"
@@ -123,6 +125,9 @@ void UISkinPanel::Select(SkinUnit* unit, const SkinUnitModel& skin) {
     const bool owned = save->GetInt(skin.id, 0) != 0;
     eng::ui::Image* face = owned ? EquipResourceImage() : BuyResourceImage();
     if (eng::ui::Image* buyImage = BuyImage()) buyImage->sprite = face ? face->sprite : std::string();
+    // The face's picture and the word on it say the same.
+    if (eng::ui::Button* button = BuyButton())
+        if (auto* word = button->GetComponentInChildren<eng::ui::Text>(true)) word->SetText(owned ? "装备" : "购买");
     if (eng::GameObject* costNode = CostNodeGameObject()) costNode->SetActive(!owned);
     if (!owned)
         if (eng::ui::Text* cost = CostText()) cost->SetText("花费:" + std::to_string(skin.cost));

@@ -91,8 +91,11 @@ void UIFishSelector::OnFoldButton() {
         isFoldOut = false;
         return;
     }
+    // An empty store has nothing to show: the strip would slide out to an empty gap.
+    const size_t count = StoreCount();
+    if (count == 0) return;
     isFoldOut = true;
-    MoveStripTo(FoldOutPosx(StoreCount()));
+    MoveStripTo(FoldOutPosx(count));
 }
 
 void UIFishSelector::OnIconClicked(FishIcon* icon) {

@@ -88,7 +88,9 @@ protected:
     };
     static Offer OfferOf(const UISkinPanel& panel) {
         const std::string& sprite = panel.BuyImage()->sprite;
-        const std::string face = sprite == "skin_btn_equip" ? "equip" : sprite == "skin_btn_buy" ? "buy" : sprite;
+        std::string face = sprite == "skin_btn_equip" ? "equip" : sprite == "skin_btn_buy" ? "buy" : sprite;
+        // The word on the button says what it does.
+        if (auto* label = panel.BuyButton()->GetComponentInChildren<eng::ui::Text>(true)) face += " " + label->text();
         return {face, panel.CostNodeGameObject()->activeSelf() ? panel.CostText()->text() : "",
                 panel.BuyButton()->gameObject()->activeSelf(), panel.SkinDisplayImage()->sprite};
     }
@@ -136,10 +138,10 @@ TEST_F(UISkinPanelTest, TappingARowFramesItAndOffersWhatFits) {
         Offer offer;
     };
     const Case cases[] = {
-        {1, {"equip", "", false, "big_fisher"}},       // the equipped skin: nothing to do
-        {0, {"buy", "花费:500", true, "big_sailor"}},  // not owned
-        {2, {"equip", "", true, "big_gift"}},          // owned, not equipped
-        {3, {"buy", "花费:1500", true, "big_pirate"}},
+        {1, {"equip 装备", "", false, "big_fisher"}},       // the equipped skin: nothing to do
+        {0, {"buy 购买", "花费:500", true, "big_sailor"}},  // not owned
+        {2, {"equip 装备", "", true, "big_gift"}},          // owned, not equipped
+        {3, {"buy 购买", "花费:1500", true, "big_pirate"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -164,7 +166,7 @@ TEST_F(UISkinPanelTest, TheButtonBuysEquipsOrRefusesAndTheRowsFollow) {
     EXPECT_EQ(panel->MoneyText()->text(), "0");
     EXPECT_EQ(Equipped(), "sailor");
     EXPECT_EQ(Rows(*panel)[0], (Row{"水手", "500", "row_sailor", false, false}));
-    EXPECT_EQ(OfferOf(*panel), (Offer{"buy", "", false, "big_sailor"}));
+    EXPECT_EQ(OfferOf(*panel), (Offer{"buy 购买", "", false, "big_sailor"}));
 
     // Not enough money: nothing in the panel changes.
     Tap(*panel, 3);
@@ -179,7 +181,7 @@ TEST_F(UISkinPanelTest, TheButtonBuysEquipsOrRefusesAndTheRowsFollow) {
 
     // An owned skin is equipped again, and the rebuilt panel hides the button.
     Tap(*panel, 1);
-    EXPECT_EQ(OfferOf(*panel), (Offer{"equip", "", true, "big_fisher"}));
+    EXPECT_EQ(OfferOf(*panel), (Offer{"equip 装备", "", true, "big_fisher"}));
     events.clear();
     panel->BuyButton()->onClick.Invoke();
     EXPECT_EQ(events, (Strings{"equip", "buy", "toast:装备成功"}));

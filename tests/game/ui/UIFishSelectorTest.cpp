@@ -67,12 +67,10 @@ protected:
 
 TEST_F(UIFishSelectorTest, FoldTargetsFollowTheStoreUpToFourFish) {
     EXPECT_EQ(StripX(), -368);
-    Fold();  // an empty store still folds out by the free space
-    Settle();
-    EXPECT_EQ(StripX(), -288);
-    Fold();
+    Fold();  // an empty store has nothing to fold out
     Settle();
     EXPECT_EQ(StripX(), -368);
+    EXPECT_FALSE(selector->isFoldOut);
 
     const float targets[] = {-108, 72, 252, 432, 432};
     for (int count = 1; count <= 5; ++count) {
