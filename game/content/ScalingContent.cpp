@@ -116,6 +116,22 @@ void BuildBarnacle(eng::GameObject* root) {
     root->AddComponent<BalanusScaleHealth>();
 }
 
+// The camera zooms to each fish's own size; the board follows the zoom, so it looks the same
+// for every fish: the view's whole width (every fish fills 85 % of it) and a band of its height.
+class BoardFitsView : public eng::Component {
+public:
+    void LateUpdate() override {
+        const eng::Camera* camera = eng::Camera::main();
+        if (!camera) return;
+        const float height = 2 * camera->orthographicSize;
+        transform()->SetLocalScale({height * camera->aspect() * kBoardWidthOfView, height * kBoardHeightOfView, 1});
+    }
+
+private:
+    static constexpr float kBoardWidthOfView = 1.05f;  // a little past both edges
+    static constexpr float kBoardHeightOfView = 0.46f;
+};
+
 float BoardScale(const FishKind& kind) {
     float camSize = kFallbackCamSize;
     if (auto item = eng::Resources::Load<FishItem>(kind.fishAsset))
@@ -245,6 +261,7 @@ void BuildScalingScene(const ScalingContent::ScreenBuilder& buildScreen) {
     board->transform()->SetPosition({0, 0, 5});
     board->transform()->SetLocalScale({7.5f, 5.5f, 1});
     SceneBuilders::Sprite(board, "white", kBoardOrder, eng::Color::FromHex("#C49A6C"));
+    board->AddComponent<BoardFitsView>();
 
     eng::GameObject::Create("ScalingSceneManager")->AddComponent<ScalingSceneManager>();
 

@@ -16,6 +16,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -295,6 +296,38 @@ TEST_F(scaling, OneTapScalesTheWaitingFishAndAHeldTrashThrowsTheLastOneAway) {
     EXPECT_TRUE(log.Contains("No Fish found in inventory"));
     EXPECT_EQ(Stores().scaledFish.size(), 2u);
     EXPECT_FALSE(caught[0]->scaled);
+}
+
+// The camera zooms to each kind of fish; the board looks the same for every one, and even the
+// longest fish lies on it whole.
+TEST_F(scaling, EveryFishLiesWholeOnABoardOfOneSize) {
+    std::vector<std::pair<float, float>> boards;  // width and height on the screen
+    for (const char* kind : {"Crucian", "Tuna", "Grouper"}) {
+        SCOPED_TRACE(kind);
+        Stores().unscaledFish.clear();
+        ASSERT_TRUE(Stores().AddUnScaledFish(eng::Resources::Load<FishItem>(std::string("items/fish/") + kind)->Clone()));
+        eng::SceneManager::LoadScene(Scenes::kScaling);
+        engine.Step();
+        Run(2.0f);  // slid in, the zoom done
+        ASSERT_TRUE(BoardFish());
+        auto* board = eng::GameObject::Find("FishBoard")->GetComponent<eng::SpriteRenderer>();
+        const eng::Bounds b = board->bounds();
+        const eng::Vec2 low = ToScreen(b.min()), high = ToScreen(b.max());
+        boards.emplace_back(high.x - low.x, high.y - low.y);
+        for (eng::SpriteRenderer* part : BoardFish()->GetComponentsInChildren<eng::SpriteRenderer>()) {
+            if (!part->gameObject()->activeInHierarchy()) continue;
+            const eng::Bounds p = part->bounds();
+            EXPECT_TRUE(p.min().x >= b.min().x && p.max().x <= b.max().x && p.min().y >= b.min().y &&
+                        p.max().y <= b.max().y)
+                << part->gameObject()->name() << " lies past the board's edge";
+        }
+        eng::SceneManager::LoadScene(Scenes::kHub);
+        engine.Step();
+    }
+    for (const auto& [width, height] : boards) {
+        EXPECT_NEAR(width, boards.front().first, 2.0f);
+        EXPECT_NEAR(height, boards.front().second, 2.0f);
+    }
 }
 
 }  // namespace
