@@ -55,6 +55,7 @@
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
 #include "support/BootToHub.h"
+#include "support/HandMoves.h"
 
 namespace {
 
@@ -143,17 +144,8 @@ protected:
         PointerTo(at, true);
         PointerTo(at, false);
     }
-    // Where a shown widget sits on the screen; fails the test when there is none.
-    static std::optional<eng::Vec2> WidgetCentre(const char* name) {
-        eng::GameObject* go = eng::GameObject::Find(name);
-        if (!go) return std::nullopt;
-        if (auto* canvas = go->GetComponentInParent<eng::ui::Canvas>()) canvas->UpdateLayout();
-        eng::Vec2 corners[4];
-        static_cast<eng::ui::RectTransform*>(go->transform())->GetWorldCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
     void TapWidget(const char* name) {
-        std::optional<eng::Vec2> at = WidgetCentre(name);
+        std::optional<eng::Vec2> at = HandMoves::WidgetCentre(name);
         ASSERT_TRUE(at) << "no " << name << " is shown";
         TapAt(*at);
     }
@@ -207,12 +199,9 @@ protected:
 
     // Turns the sinking hook towards target with the turn keys, one frame at a time.
     void SteerTowards(eng::Vec2 target) {
-        eng::Transform* hook = launcher->currnetHook->transform();
-        const eng::Vec2 down = -hook->up();
-        const eng::Vec2 toTarget = (target - hook->position().xy()).normalized();
-        const float cross = down.x * toTarget.y - down.y * toTarget.x;  // > 0: target counter-clockwise
-        Hold("d", cross > 0.03f);  // the right key turns counter-clockwise
-        Hold("a", cross < -0.03f);
+        const int turn = HandMoves::TurnTowards(*launcher->currnetHook->transform(), target, 0.03f);
+        Hold("d", turn > 0);  // the right key turns counter-clockwise
+        Hold("a", turn < 0);
         Step();
     }
     static std::vector<std::string> Played() {
@@ -222,13 +211,7 @@ protected:
     }
 
     std::optional<eng::Vec2> NearestFish() const {
-        const eng::Vec2 hook = launcher->currnetHook->transform()->position().xy();
-        std::optional<eng::Vec2> best;
-        for (FishHealth* fish : eng::FindObjectsOfType<FishHealth>()) {
-            const eng::Vec2 at = fish->transform()->position().xy();
-            if (!best || (at - hook).sqrMagnitude() < (*best - hook).sqrMagnitude()) best = at;
-        }
-        return best;
+        return HandMoves::NearestFish(launcher->currnetHook->transform()->position().xy());
     }
 
     // Casts from the fishing station, steering at the nearest fish, until count more fish are
@@ -264,20 +247,13 @@ protected:
         ASSERT_TRUE(fish);
         Run(1.5f);  // it slides onto the board
         if (shot) Shot(shot);
-        float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
-        for (ScaleHealth* scale : fish->GetComponentsInChildren<ScaleHealth>()) {
-            const eng::Vec3 at = scale->transform()->position();
-            low = std::min(low, at.y), high = std::max(high, at.y);
-            left = std::min(left, at.x), right = std::max(right, at.x);
-        }
-        ASSERT_LT(low, high);
+        const std::vector<HandMoves::Stroke> rows = HandMoves::ScrapeRows(*fish);
+        ASSERT_GT(rows.size(), 1u);
         for (int pass = 0; pass < 4 && !fish->cutMarkerObject()->activeSelf(); ++pass)
-            for (float y = low; y <= high + 0.01f; y += 0.2f) {
-                const eng::Vec2 from = ToScreen({left - 2.5f, y});
-                const eng::Vec2 to = ToScreen({right + 1.0f, y});
-                PointerTo(from, true);
-                for (float x = from.x; x < to.x; x += 12) PointerTo({x, from.y}, true);
-                PointerTo(to, false);
+            for (const HandMoves::Stroke& row : rows) {
+                PointerTo(row.from, true);
+                for (float x = row.from.x; x < row.to.x; x += 12) PointerTo({x, row.from.y}, true);
+                PointerTo(row.to, false);
             }
         ASSERT_TRUE(fish->cutMarkerObject()->activeSelf());
         TapAt(ToScreen(fish->transform()->position().xy()));

@@ -39,6 +39,7 @@
 #include "game/world/MutiTouchController.h"
 #include "game/world/PlayerMovement.h"
 #include "support/BootToHub.h"
+#include "support/HandMoves.h"
 
 namespace {
 
@@ -99,14 +100,7 @@ protected:
         Step();
     }
 
-    static std::optional<eng::Vec2> WidgetCentre(const char* name) {
-        eng::GameObject* go = eng::GameObject::Find(name);
-        if (!go || !go->activeInHierarchy()) return std::nullopt;
-        if (auto* canvas = go->GetComponentInParent<eng::ui::Canvas>()) canvas->UpdateLayout();
-        eng::Vec2 corners[4];
-        static_cast<eng::ui::RectTransform*>(go->transform())->GetWorldCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
+    static std::optional<eng::Vec2> WidgetCentre(const char* name) { return HandMoves::WidgetCentre(name); }
     void TapWidget(const char* name) {
         std::optional<eng::Vec2> at = WidgetCentre(name);
         ASSERT_TRUE(at) << "no " << name << " is shown";
@@ -138,22 +132,13 @@ protected:
     }
 
     std::optional<eng::Vec2> NearestFish() const {
-        const eng::Vec2 hook = launcher->currnetHook->transform()->position().xy();
-        std::optional<eng::Vec2> best;
-        for (FishHealth* fish : eng::FindObjectsOfType<FishHealth>()) {
-            const eng::Vec2 at = fish->transform()->position().xy();
-            if (!best || (at - hook).sqrMagnitude() < (*best - hook).sqrMagnitude()) best = at;
-        }
-        return best;
+        return HandMoves::NearestFish(launcher->currnetHook->transform()->position().xy());
     }
     // One frame of steering: the right button turns the hook counter-clockwise.
     void SteerTowards(eng::Vec2 target) {
-        eng::Transform* hook = launcher->currnetHook->transform();
-        const eng::Vec2 down = -hook->up();
-        const eng::Vec2 toTarget = (target - hook->position().xy()).normalized();
-        const float cross = down.x * toTarget.y - down.y * toTarget.x;
-        if (cross > 0.05f) HoldWidget(HudContent::kMoveRightButton);
-        else if (cross < -0.05f) HoldWidget(HudContent::kMoveLeftButton);
+        const int turn = HandMoves::TurnTowards(*launcher->currnetHook->transform(), target, 0.05f);
+        if (turn > 0) HoldWidget(HudContent::kMoveRightButton);
+        else if (turn < 0) HoldWidget(HudContent::kMoveLeftButton);
         else {
             if (!held.empty()) Lift();
             Step();
@@ -193,19 +178,12 @@ protected:
         auto* fish = manager->CurrentFish()->GetComponent<ScaleContoller>();
         ASSERT_TRUE(fish);
         Run(1.5f);
-        float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
-        for (ScaleHealth* scale : fish->GetComponentsInChildren<ScaleHealth>()) {
-            const eng::Vec3 at = scale->transform()->position();
-            low = std::min(low, at.y), high = std::max(high, at.y);
-            left = std::min(left, at.x), right = std::max(right, at.x);
-        }
-        ASSERT_LT(low, high);
+        const std::vector<HandMoves::Stroke> rows = HandMoves::ScrapeRows(*fish);
+        ASSERT_GT(rows.size(), 1u);
         for (int pass = 0; pass < 4 && !fish->cutMarkerObject()->activeSelf(); ++pass)
-            for (float y = low; y <= high + 0.01f; y += 0.2f) {
-                const eng::Vec2 from = ToScreen({left - 2.5f, y});
-                const eng::Vec2 to = ToScreen({right + 1.0f, y});
-                for (float x = from.x; x < to.x; x += 12) FingerAt({x, from.y});
-                FingerAt(to);
+            for (const HandMoves::Stroke& row : rows) {
+                for (float x = row.from.x; x < row.to.x; x += 12) FingerAt({x, row.from.y});
+                FingerAt(row.to);
                 Lift();
                 Step();
             }
