@@ -5,6 +5,8 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/core/Events.h"
 #include "game/fishing/FishHealth.h"
@@ -164,6 +166,14 @@ TEST_F(HookLauncherTest, TheHookIsPulledHomeAndDestroyedOnArrival) {
     camera.clear();
     engine.Step();
     EXPECT_FALSE(HookLauncher::isFiring);
+    // Reeled in on the same fishing line it sank with: the trail's pale colour and width.
+    auto* trail = hook->GetComponent<eng::TrailRenderer>();
+    auto* line = hook->GetComponentInChildren<eng::LineRenderer>();
+    ASSERT_TRUE(trail && line && line->enabled());
+    EXPECT_EQ(line->startColor, trail->startColor);
+    EXPECT_EQ(line->endColor, trail->startColor);
+    EXPECT_FLOAT_EQ(line->startWidth, trail->startWidth);
+    EXPECT_LE(line->startWidth, 0.15f) << "a line, not a bar";
 
     // 8 units a second back up a sinking of 5.5 units a second.
     Seconds(fired / 60.0f * 5.5f / 8.0f + 0.5f);
