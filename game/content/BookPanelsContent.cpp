@@ -208,8 +208,8 @@ void BuildSkinPanel(eng::GameObject* root) {
 
     eng::ui::Button* buy = PictureButton("BuyButton", window, "skin_btn_buy", {0.5f, 0}, {0, 80}, {200, 66});
     auto* buyImage = buy->GetComponent<eng::ui::Image>();
-    AddText(Rect("Label", buy->transform(), {0.5f, 0.5f}, {0, 0}, {190, 56}), "购买", 28, eng::Color::white())
-        ->raycastTarget = false;
+    Label(Rect("Label", buy->transform(), {0.5f, 0.5f}, {0, 0}, {190, 56}), "购买", 28, eng::TextAnchor::MiddleCenter,
+          eng::Color::white());
     buy->gameObject()->SetActive(false);
 
     // Looks and templates, parked where nothing draws them.

@@ -10,7 +10,7 @@
 #include "game/core/PlayerStats.h"
 #include "game/core/StateTestFixture.h"
 #include "game/fishing/MoneyBag.h"
-#include "game/ui/BtnAddMoney.h"
+#include "game/progression/BtnAddMoney.h"
 
 namespace {
 
