@@ -26,6 +26,7 @@
 #include "game/content/HubScene.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/GameSession.h"
 #include "game/fishing/FishMovement.h"
 #include "game/fishing/ObjectSpawner.h"
 #include "game/world/MainMenu.h"
@@ -44,7 +45,7 @@ constexpr float kSeaCentreY = -15.5f;
 void EngineHubFrame(benchmark::State& state) {
     const int fishCount = static_cast<int>(state.range(0));
     eng::PlayerPrefs::Open(":memory:");
-    GameArchitecture::ResetForTests();
+    GameSession::Reset();
     eng::Random::InitState(7);
     {
         eng::Engine engine;
@@ -71,7 +72,7 @@ void EngineHubFrame(benchmark::State& state) {
         state.counters["fish"] = static_cast<double>(eng::FindObjectsOfType<FishMovement>().size());
 
     }
-    GameArchitecture::ResetForTests();
+    GameSession::Reset();
     eng::Resources::ClearCache();
 }
 

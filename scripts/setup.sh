@@ -2,7 +2,8 @@
 # Installs what the game needs on a Debian machine, builds it, then plays or tests.
 #   scripts/setup.sh play [game options]   install, build (Release) and start the game
 #   scripts/setup.sh test                  install, build and run every test twice:
-#                                          a normal build and an ASan+UBSan build
+#                                          a normal build and an ASan+UBSan build, each
+#                                          test alone and each test program whole, shuffled
 #   scripts/setup.sh install               only install the packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,15 @@ build() {  # build DIR TYPE [extra cmake args]
 
 run_tests() {  # run_tests DIR
   (cd "$1" && ctest --output-on-failure -j "$(jobs)" --timeout 300)
+  # ctest runs each test alone; one run of each program, whole and in a shuffled order, shows
+  # what a test leaves behind for another (gtest prints the seed, to replay a failure).
+  local program
+  for program in engine_tests game_tests e2e_tests; do
+    [ -x "$1/tests/$program" ] || continue
+    echo "$program, whole and shuffled:"
+    (cd "$1/tests" && "./$program" --gtest_brief=1 --gtest_shuffle --gtest_random_seed=0 2>"$program.log") ||
+      { tail -n 40 "$1/tests/$program.log" >&2; return 1; }
+  done
 }
 
 cmd=${1:-play}

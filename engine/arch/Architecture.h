@@ -183,8 +183,8 @@ public:
         return instance_;
     }
     static bool Exists() { return instance_ != nullptr; }
-    // Tests only: forget the container and everything it holds.
-    static void ResetForTests() {
+    // Forgets the container and everything it holds; the next Interface() builds a new one.
+    static void ResetInstance() {
         delete instance_;
         instance_ = nullptr;
     }

@@ -73,3 +73,7 @@ private:
 };
 
 }  // namespace eng
+
+// The lookups above are defined with GameObject, which needs Component complete: a source that
+// includes this header alone still finds their definitions.
+#include "engine/core/GameObject.h"  // IWYU pragma: export

@@ -94,6 +94,16 @@ template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = fals
 
 // ---- templates ----
 
+namespace detail {
+// Hands p back as a type that depends on T. Component.h includes this header, also from
+// Transform.h before Transform is complete, so the lookups that walk the hierarchy reach
+// Transform through this and are checked where they are used, by when Transform is complete.
+template <class T, class P>
+P* DependentOn(P* p) {
+    return p;
+}
+}  // namespace detail
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
@@ -131,8 +141,8 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (Transform* child : transform_->children())
-        if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    for (auto* child : detail::DependentOn<T>(transform_)->children())
+        if (T* t = child->gameObject()->template GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
@@ -141,15 +151,15 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) return out;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_->children())
-        for (T* t : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    for (auto* child : detail::DependentOn<T>(transform_)->children())
+        for (T* t : child->gameObject()->template GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
     return out;
 }
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    for (const auto* t = detail::DependentOn<T>(transform_); t; t = t->parent())
+        if (T* c = t->gameObject()->template GetComponent<T>()) return c;
     return nullptr;
 }
 

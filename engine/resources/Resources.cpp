@@ -239,6 +239,12 @@ void Resources::ClearCache() {
     }
 }
 
+void Resources::Reset() {
+    SetRoot("");
+    ClearCache();
+    S().templates.clear();
+}
+
 std::shared_ptr<void>& Resources::detail::Slot(std::type_index type, const std::string& name) {
     return S().typed[{type, name}];
 }

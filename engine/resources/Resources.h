@@ -54,6 +54,9 @@ void Put(const std::string& name, std::shared_ptr<T> asset);
 // Forget every cached asset and built template (tests; a new engine context). Template
 // registrations stay; built template objects still alive are destroyed.
 void ClearCache();
+// Back to what a fresh program has: the default root, nothing cached or put, and no template
+// registered (built template objects of the current context are destroyed).
+void Reset();
 
 namespace detail {
 std::shared_ptr<void>& Slot(std::type_index type, const std::string& name);

@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/GameSession.h"
 #include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
 
@@ -60,6 +61,7 @@ int Play(const Settings& settings, eng::Engine& engine) {
 }  // namespace
 
 int Run(const Settings& settings) {
+    GameSession::Reset();
     // Headless runs are repeatable; a played game gets a fresh sea every time.
     eng::Random::InitState(settings.headless ? 20270101u : static_cast<uint64_t>(std::time(nullptr)));
     if (!eng::PlayerPrefs::Open(eng::PlayerPrefs::DefaultPath(settings.dataDir)))

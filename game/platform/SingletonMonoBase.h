@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/GameSession.h"
 #include "game/core/TypeNames.h"
 
 namespace AD::Runtime::Tools::Tools {
@@ -33,6 +34,9 @@ protected:
 private:
     // The object's name: the class's full name, namespaces joined with dots.
     static std::string FullName();
+    // Takes the place, and has a new game session forget it.
+    static void SetInstance(T* self);
+    static void ResetInstance() { instance.Reset(); }
 
     static inline eng::Ref<T> instance;
     // Recursive, so a T that reaches Instance() while it is being made (from its own Awake)
@@ -46,13 +50,13 @@ T* SingletonMonoBase<T>::Instance() {
     if (instance) return instance.Get();
     if (T* found = eng::FindObjectOfType<T>()) {
         // Found before it woke, perhaps: when it wakes it sees itself in the place.
-        instance = found;
+        SetInstance(found);
         eng::DontDestroyOnLoad(found->gameObject());
         return found;
     }
     eng::GameObject* go = eng::GameObject::Create(FullName());
     T* made = go->AddComponent<T>();  // wakes here and takes the place itself
-    instance = made;
+    SetInstance(made);
     eng::DontDestroyOnLoad(go);
     return made;
 }
@@ -61,11 +65,17 @@ template <class T>
 void SingletonMonoBase<T>::Awake() {
     T* self = static_cast<T*>(this);
     if (!instance) {
-        instance = self;
+        SetInstance(self);
         eng::DontDestroyOnLoad(gameObject());
     } else if (instance.Get() != self) {
         eng::Destroy(gameObject());
     }
+}
+
+template <class T>
+void SingletonMonoBase<T>::SetInstance(T* self) {
+    instance = self;
+    GameSession::AddResetStep(&SingletonMonoBase<T>::ResetInstance);
 }
 
 template <class T>

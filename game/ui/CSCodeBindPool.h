@@ -24,6 +24,9 @@ public:
     // Clears obj and queues it under its own class, unless that queue is over MaxCount.
     void Recycle(std::shared_ptr<ICSCodeBind> obj);
 
+    // Drops every waiting object.
+    void Clear() { m_Pool.clear(); }
+
 private:
     std::shared_ptr<ICSCodeBind> TakeFront(std::type_index type);
 

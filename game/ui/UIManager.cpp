@@ -28,7 +28,7 @@ UIManager& UIManager::Instance() {
     return *s_Instance;
 }
 
-void UIManager::ResetForTests() { s_Instance.reset(); }
+void UIManager::ResetInstance() { s_Instance.reset(); }
 
 void UIManager::WatchSceneChanges() {
     eng::Engine* engine = eng::Engine::Current();

@@ -33,8 +33,8 @@ public:
     using PopCallback = std::function<void(UIBase*)>;
 
     static UIManager& Instance();
-    // Tests only: forget the manager and everything it holds.
-    static void ResetForTests();
+    // Forgets the manager and everything it holds; the next Instance() makes a new one.
+    static void ResetInstance();
 
     // Finds "UICamera" and "UIRoot" in the loaded scenes.
     void Initialize();

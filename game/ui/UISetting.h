@@ -14,6 +14,8 @@ public:
 
     // Loaded on first access, and looked for again while it cannot be loaded.
     static UISetting* Instance();
+    // Forgets the loaded settings; the next Instance() loads them again.
+    static void ResetInstance() { s_Instance.reset(); }
 
     static std::shared_ptr<UISetting> FromJson(const nlohmann::json& json, const std::string& name);
 

@@ -35,8 +35,6 @@ class CoinBagTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        HookLauncher::isFiring = false;
-        eng::Random::InitState(20270101u);
         // The bags' roll answers bagDraw; every other integer draw is left to a seeded chance.
         eng::Random::SetIntOverride([this](int lo, int hi) {
             if (lo == 0 && hi == 100) return bagDraw;
@@ -53,9 +51,7 @@ protected:
         ASSERT_TRUE(launcher);
     }
     void TearDown() override {
-        eng::Random::SetIntOverride(nullptr);
         eng::Keyboard::current()->ReleaseAll();
-        HookLauncher::isFiring = false;
         StateTest::TearDown();
     }
     void Run(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }

@@ -30,9 +30,6 @@ class ControlsTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        HookLauncher::isFiring = false;
-        OnScreenInput::MutiTouchController::pressedBtnStack.clear();
-        eng::Random::InitState(20270101u);
         ASSERT_TRUE(BootToHub(engine));
         engine.Step();
         player = eng::FindObjectOfType<PlayerMovement>();
@@ -44,8 +41,6 @@ protected:
         eng::Keyboard::current()->ReleaseAll();
         eng::Pointer::current().SetPressed(false);
         eng::Touchscreen::current().ReleaseAll();
-        HookLauncher::isFiring = false;
-        OnScreenInput::MutiTouchController::pressedBtnStack.clear();
         StateTest::TearDown();
     }
 

@@ -46,8 +46,6 @@ class FishingTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        HookLauncher::isFiring = false;
-        eng::Random::InitState(20270101u);  // as a headless run of the program
         Arch()->RegisterEvent<OnHookEnter>([this](const OnHookEnter&) { ++hookEnters; });
         Arch()->RegisterEvent<OnHookExit>([this](const OnHookExit&) { ++hookExits; });
         Arch()->RegisterEvent<ShowNotificationEvent>(
@@ -63,7 +61,6 @@ protected:
     void TearDown() override {
         eng::Keyboard::current()->ReleaseAll();
         eng::Pointer::current().SetPressed(false);
-        HookLauncher::isFiring = false;
         StateTest::TearDown();
     }
 
@@ -266,7 +263,10 @@ TEST_F(fishing, AfterTheScalingSceneTheHubComesBackWithOneRigAndNoTitle) {
     eng::Camera* kept = View();
     ASSERT_TRUE(kept);
     eng::Ref<PlayerInventory> stores = PlayerInventory::Instance;
-    stores->AddUnScaledFish(eng::Resources::Load<FishItem>("items/fish/Carp")->Clone());
+    ASSERT_TRUE(stores);
+    auto carp = eng::Resources::Load<FishItem>("items/fish/Carp");
+    ASSERT_TRUE(carp) << "the carp's data asset is missing";
+    stores->AddUnScaledFish(carp->Clone());
     player->transform()->SetPosition({0, player->transform()->position().y, 0});  // at the scaling station
     engine.RunFrames(3);
     ASSERT_EQ(Station(), InterationsHandler::kScalingTrigger);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "support/GameTest.h"
 
 namespace {
 const std::string kProgram = std::string(FB_TEST_BINARY_DIR) + "/fishing-boat";
@@ -32,13 +33,16 @@ ProgramRun RunProgram(const std::string& args) {
     return r;
 }
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public GameTest {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/fb-program-XXXXXX";
         dir = mkdtemp(tmpl);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        GameTest::TearDown();
+    }
     std::string dir;
 };
 }  // namespace

@@ -55,6 +55,7 @@
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
 #include "support/BootToHub.h"
+#include "support/GameTest.h"
 #include "support/HandMoves.h"
 
 namespace {
@@ -68,7 +69,7 @@ constexpr int kFreshMoney = 100;   // a fresh save's coins
 constexpr int kShipLevelCost = 100;  // the first ship tier's price
 const std::string kProgram = std::string(FB_TEST_BINARY_DIR) + "/fishing-boat";
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public GameTest {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/fb-road-XXXXXX";
@@ -80,19 +81,16 @@ protected:
         ShutDown();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
+        GameTest::TearDown();
     }
 
-    // What the program does at start, over the test's data directory: the store file, a new
-    // engine, the build list, and the first scene, which hands over to the hub.
+    // What the program does at start, over the test's data directory: a fresh session, the
+    // store file, a new engine, the build list, and the first scene, which hands over to the hub.
     void Boot() {
+        GameSession::Reset();
+        eng::Random::InitState(kSeed);
         ASSERT_TRUE(eng::PlayerPrefs::Open(eng::PlayerPrefs::DefaultPath(dataDir)));
-        GameArchitecture::ResetForTests();
-        Ostrelle::UI::UIManager::ResetForTests();
-        InputManager::inputControls.reset();
-        HookLauncher::isFiring = false;
-        eng::Random::InitState(20270101u);
         engine.emplace();
-        eng::Audio::ClearPlayed();
         eng::Screen::SetSize(kWidth, kHeight);
         ASSERT_TRUE(BootToHub(*engine));
         engine->Step();
@@ -110,10 +108,7 @@ protected:
         eng::Pointer::current().SetPressed(false);
         engine.reset();
         eng::PlayerPrefs::Close();
-        GameArchitecture::ResetForTests();
-        Ostrelle::UI::UIManager::ResetForTests();
-        InputManager::inputControls.reset();
-        HookLauncher::isFiring = false;
+        GameSession::Reset();
     }
 
     static std::string ActiveScene() { return eng::SceneManager::GetActiveScene().name(); }

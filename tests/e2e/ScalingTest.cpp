@@ -46,8 +46,6 @@ class ScalingTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        HookLauncher::isFiring = false;
-        eng::Random::InitState(20270101u);  // as a headless run of the program
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
 
@@ -61,7 +59,6 @@ protected:
     void TearDown() override {
         eng::Keyboard::current()->ReleaseAll();
         eng::Pointer::current().SetPressed(false);
-        HookLauncher::isFiring = false;
         StateTest::TearDown();
     }
 
@@ -77,13 +74,13 @@ protected:
     }
 
     // Caught crucians waiting in the unscaled store.
-    std::vector<std::shared_ptr<FishItem>> Catch(int count) {
-        std::vector<std::shared_ptr<FishItem>> caught;
+    void Catch(int count, std::vector<std::shared_ptr<FishItem>>& caught) {
+        auto crucian = eng::Resources::Load<FishItem>("items/fish/Crucian");
+        ASSERT_TRUE(crucian) << "the crucian's data asset is missing";
         for (int i = 0; i < count; ++i) {
-            caught.push_back(eng::Resources::Load<FishItem>("items/fish/Crucian")->Clone());
+            caught.push_back(crucian->Clone());
             EXPECT_TRUE(Stores().AddUnScaledFish(caught.back()));
         }
-        return caught;
     }
 
     // Walks right to the scaling station and interacts there.
@@ -170,7 +167,8 @@ protected:
 using scaling = ScalingTest;
 
 TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
-    const auto caught = Catch(3);
+    std::vector<std::shared_ptr<FishItem>> caught;
+    ASSERT_NO_FATAL_FAILURE(Catch(3, caught));
     ScaleAtTheStation();
     Run(0.05f);
 
@@ -255,7 +253,8 @@ TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
 }
 
 TEST_F(scaling, OneTapScalesTheWaitingFishAndAHeldTrashThrowsTheLastOneAway) {
-    const auto caught = Catch(3);
+    std::vector<std::shared_ptr<FishItem>> caught;
+    ASSERT_NO_FATAL_FAILURE(Catch(3, caught));
     ScaleAtTheStation();
     Run(1.5f);
     ASSERT_EQ(Manager()->Fish(), caught[0]);

@@ -140,18 +140,11 @@ class ScreenshotFixture : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        HookLauncher::isFiring = false;
-        eng::Random::InitState(20270101u);
         eng::Screen::SetSize(kWidth, kHeight);
         Scenes::RegisterBuildList();
         eng::SceneManager::LoadScene(0);
         engine.LoadPendingScene();
     }
-    void TearDown() override {
-        HookLauncher::isFiring = false;
-        StateTest::TearDown();
-    }
-
     // The renderers' picture with some of them switched off for a moment.
     eng::Image RenderWithout(const std::vector<eng::Component*>& hidden) {
         std::vector<bool> was;

@@ -40,8 +40,6 @@ class TravelTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        Ostrelle::UI::UIManager::ResetForTests();
-        HookLauncher::isFiring = false;
         eng::Screen::SetSize(540, 960);
         ASSERT_TRUE(BootToHub(engine));
         engine.Step();
@@ -51,8 +49,6 @@ protected:
     void TearDown() override {
         eng::Keyboard::current()->ReleaseAll();
         eng::Pointer::current().SetPressed(false);
-        HookLauncher::isFiring = false;
-        Ostrelle::UI::UIManager::ResetForTests();
         StateTest::TearDown();
     }
 

@@ -59,9 +59,9 @@ class ArchitectureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_order.clear();
-        TestArch::ResetForTests();
+        TestArch::ResetInstance();
     }
-    void TearDown() override { TestArch::ResetForTests(); }
+    void TearDown() override { TestArch::ResetInstance(); }
     Engine engine;
 };
 }  // namespace

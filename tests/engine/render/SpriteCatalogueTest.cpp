@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -72,24 +73,29 @@ TEST(SpriteCatalogue, HasEveryNameTheGameDrawsWith) {
 }
 
 TEST(SpriteCatalogue, MissingNameDrawsThePlaceholderAndWarnsOncePerName) {
+    // The warning is given once per name for the whole process: names of this run's own, so a
+    // repeated run warns again.
+    static int run = 0;
+    const std::string missing = "no_such_sprite_for_catalogue_test_" + std::to_string(run);
+    const std::string another = "another_missing_sprite_for_catalogue_test_" + std::to_string(run++);
     LogCapture log;
-    const Sprite* first = SpriteCatalogue::Get("no_such_sprite_for_catalogue_test");
-    const Sprite* again = SpriteCatalogue::Get("no_such_sprite_for_catalogue_test");
+    const Sprite* first = SpriteCatalogue::Get(missing);
+    const Sprite* again = SpriteCatalogue::Get(missing);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, again);
     EXPECT_TRUE(first->isPlaceholder());
     EXPECT_GT(first->image().CountVisiblePixels(), 0);
-    EXPECT_EQ(log.Count("no_such_sprite_for_catalogue_test"), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no_such_sprite_for_catalogue_test"));
+    EXPECT_EQ(log.Count(missing), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, missing));
 
-    SpriteCatalogue::Get("another_missing_sprite_for_catalogue_test");
-    EXPECT_EQ(log.Count("another_missing_sprite_for_catalogue_test"), 1);
+    SpriteCatalogue::Get(another);
+    EXPECT_EQ(log.Count(another), 1);
 
     // No name at all is no sprite, not a mistake.
     log.Clear();
     EXPECT_EQ(SpriteCatalogue::Get(""), nullptr);
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(SpriteCatalogue::Find("no_such_sprite_for_catalogue_test"), nullptr);
+    EXPECT_EQ(SpriteCatalogue::Find(missing), nullptr);
 }
 
 TEST(SpriteFormat, BadDefinitionsAreLeftOutWithTheirNameAndReason) {

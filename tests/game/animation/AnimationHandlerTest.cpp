@@ -16,6 +16,7 @@
 #include "game/animation/EntityAnimationHandler.h"
 #include "game/animation/SequentialAnimationHandler.h"
 #include "tests/game/animation/AnimationTestSupport.h"
+#include "support/GameTest.h"
 
 using animtest::RecordingHandler;
 
@@ -38,7 +39,7 @@ std::shared_ptr<eng::AnimatorController> Rod(const std::string& name = "Rod") {
     return c;
 }
 
-class AnimationHandlerTest : public ::testing::Test {
+class AnimationHandlerTest : public GameTest {
 protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step();

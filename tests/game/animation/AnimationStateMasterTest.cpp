@@ -13,6 +13,7 @@
 #include "game/animation/AnimationStateOverrideHandler.h"
 #include "game/animation/CircleTestAnimationStateMaster.h"
 #include "tests/game/animation/AnimationTestSupport.h"
+#include "support/GameTest.h"
 
 using animtest::Block;
 using animtest::RecordingHandler;
@@ -22,7 +23,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class AnimationStateMasterTest : public ::testing::Test {
+class AnimationStateMasterTest : public GameTest {
 protected:
     // A master with its default handler on one object; the stack is filled before it wakes.
     // Lengths: "a" and "b" 0.29 s (18 frames), "idle" 0.09 s (6 frames), "feed" 0.19 s.

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ std::vector<std::string> ClipNames(const eng::AnimatorController& controller) {
     return names;
 }
 
-TEST(AnimatorAssets, ShippedControllersReadCleanlyWithDrawableFramesAndSharedSkinClips) {
+// Loaded afresh from the shipped files.
+class AnimatorAssets : public GameTest {};
+
+TEST_F(AnimatorAssets, ShippedControllersReadCleanlyWithDrawableFramesAndSharedSkinClips) {
     eng::Engine engine;
-    eng::Resources::ClearCache();
     const struct {
         const char* name;
         std::vector<std::string> clips;

@@ -21,17 +21,7 @@ namespace {
 
 using Ostrelle::UI::UIManager;
 
-class HudContentTest : public StateTest {
-protected:
-    void SetUp() override {
-        StateTest::SetUp();
-        UIManager::ResetForTests();
-    }
-    void TearDown() override {
-        UIManager::ResetForTests();
-        StateTest::TearDown();
-    }
-};
+class HudContentTest : public StateTest {};
 
 // The shop button of a freshly built HUD opens the shop: the panel's template comes with it.
 TEST_F(HudContentTest, TheShopButtonOpensTheShopPanel) {

@@ -38,7 +38,7 @@ TEST_F(MoneyTest, EveryRealChangeSoundsAndIsSavedAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after);
-        GameArchitecture::ResetForTests();
+        GameArchitecture::ResetInstance();
         eng::PlayerPrefs::DeleteAll();
         eng::PlayerPrefs::SetInt("Money", c.before);
         auto& money = Model<MoneyModel>()->Money;

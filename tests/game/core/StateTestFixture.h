@@ -3,10 +3,8 @@
 // container yet, nothing played. The container is built on the test's first use.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -16,42 +14,20 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameArchitecture.h"
+#include "support/GameTest.h"
 
-class StateTest : public ::testing::Test {
+class StateTest : public GameTest {
 protected:
-    void SetUp() override {
-        eng::PlayerPrefs::Open(":memory:");
-        GameArchitecture::ResetForTests();
-        eng::Audio::ClearPlayed();
-    }
-    void TearDown() override {
-        GameArchitecture::ResetForTests();
-        eng::PlayerPrefs::Close();
-        eng::Resources::SetRoot("");
-        std::error_code ec;
-        if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_, ec);
-    }
-
     GameArchitecture* Arch() { return GameArchitecture::Interface(); }
     template <class M>
     M* Model() {
         return Arch()->GetModel<M>();
     }
 
-    // A directory of this test's own, removed at the end of the test.
-    std::filesystem::path TempDir() {
-        if (tempDir_.empty()) {
-            static std::atomic<int> counter{0};
-            tempDir_ = std::filesystem::temp_directory_path() /
-                       ("fb_state_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-            std::filesystem::create_directories(tempDir_);
-        }
-        return tempDir_;
-    }
-
-    // The program quits and starts again on the same store file.
+    // The program quits and starts again on the same store file: the models are made again
+    // from what the store holds (the scene stays as it is).
     void Relaunch(const std::string& prefsPath) {
-        GameArchitecture::ResetForTests();
+        GameArchitecture::ResetInstance();
         eng::PlayerPrefs::Close();
         eng::PlayerPrefs::Open(prefsPath);
     }
@@ -75,7 +51,4 @@ protected:
 
     eng::Engine engine;
     eng::LogCapture log;
-
-private:
-    std::filesystem::path tempDir_;
 };

@@ -10,10 +10,11 @@
 #include "game/core/Item.h"
 #include "game/core/MagicBookOfTricks.h"
 #include "game/core/TransformEx.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class UtilitiesTest : public ::testing::Test {
+class UtilitiesTest : public GameTest {
 protected:
     eng::GameObject* Parent(int children) {
         eng::GameObject* parent = eng::GameObject::Create("Parent");

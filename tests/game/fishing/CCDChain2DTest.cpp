@@ -7,10 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/fishing/CCDChain2D.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class CCDChain2DTest : public ::testing::Test {
+class CCDChain2DTest : public GameTest {
 protected:
     // A chain whose joints stand at the given points; joint 0 is the head.
     CCDChain2D* MakeChain(const std::vector<eng::Vec2>& points, float followSpeed) {

@@ -23,6 +23,7 @@
 #include "game/fishing/ObjectSpawner.h"
 #include "game/fishing/PathEditor.h"
 #include "game/fishing/SnakeMovement.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
     }
 };
 
-class FishTemplatesTest : public ::testing::Test {
+class FishTemplatesTest : public GameTest {
 protected:
     void SetUp() override { RegisterFishTemplates(); }
 

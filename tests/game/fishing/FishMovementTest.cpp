@@ -9,16 +9,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fishing/FishMovement.h"
+#include "support/GameTest.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
 // Holds no engine of its own: the wall table makes a clean world per row.
-class FishMovementTest : public ::testing::Test {
+class FishMovementTest : public GameTest {
 protected:
-    void TearDown() override { eng::Random::SetFloatOverride(nullptr); }
-
     // Every random heading drawn from now on comes from this list, the last one repeating.
     void Headings(std::deque<float> degrees) {
         headings_ = std::move(degrees);

@@ -30,18 +30,11 @@ protected:
         StateTest::SetUp();
         StateObjects::BuildStateObjects();
         RegisterHookTemplates();
-        HookLauncher::isFiring = false;
         HookLauncher::changeCameraTarget = [this](eng::Transform* target, eng::BlendStyle style, float seconds) {
             camera.push_back({target ? target->gameObject()->name() : "null", style, seconds});
         };
         engine.Step();  // the stats equip their hook and rod at their first frame
     }
-    void TearDown() override {
-        HookLauncher::changeCameraTarget = nullptr;
-        HookLauncher::isFiring = false;
-        StateTest::TearDown();
-    }
-
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step();
     }

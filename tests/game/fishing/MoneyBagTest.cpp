@@ -27,11 +27,6 @@ protected:
             return draw;
         });
     }
-    void TearDown() override {
-        eng::Random::SetIntOverride(nullptr);
-        StateTest::TearDown();
-    }
-
     MoneyBag* Bag(int id, int value, bool needSave, int rarity = 50) {
         MoneyBag* bag =
             FishingExtrasContent::BuildMoneyBag(nullptr, {id, value, needSave, {50, 50}, rarity});

@@ -10,18 +10,17 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "game/fishing/ObjectSpawner.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class ObjectSpawnerTest : public ::testing::Test {
+class ObjectSpawnerTest : public GameTest {
 protected:
     void SetUp() override {
         eng::Random::InitState(7);
         for (const char* name : {"SpawnTestA", "SpawnTestB"})
             eng::Resources::RegisterTemplate(name, [](eng::GameObject* root) { root->transform()->SetEulerZ(30); });
     }
-    void TearDown() override { eng::Random::SetFloatOverride(nullptr); }
-
     ObjectSpawner* MakeSpawner(int maximum, float interval, bool withBox = true, int templates = 2) {
         eng::GameObject* go = eng::GameObject::Create("Spawner");
         go->transform()->SetPosition({10, -5, 0});

@@ -8,10 +8,11 @@
 #include "engine/core/Log.h"
 #include "game/fishing/PathEditor.h"
 #include "game/fishing/SnakeMovement.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class SnakeMovementTest : public ::testing::Test {
+class SnakeMovementTest : public GameTest {
 protected:
     SnakeMovement* MakeSwimmer(std::vector<eng::Vec2> waypoints, eng::Vec2 at, float speed = 5) {
         eng::GameObject* pathObject = eng::GameObject::Create("Path");

@@ -20,7 +20,6 @@ class UISpoolTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        Ostrelle::UI::UIManager::ResetForTests();
         StateObjects::BuildStateObjects();
         UIContent::BuildUIRoot();
         hud = HudContent::BuildHud();
@@ -30,11 +29,6 @@ protected:
         ASSERT_TRUE(spool);
         engine.Step();
     }
-    void TearDown() override {
-        Ostrelle::UI::UIManager::ResetForTests();
-        StateTest::TearDown();
-    }
-
     void SetRodCounter(int counter) { Model<ShopPanelModel>()->currentRodUpgradeIndex.SetValue(counter); }
     void HookEnter() { Arch()->SendEvent<OnHookEnter>(); }
     void HookExit() { Arch()->SendEvent<OnHookExit>(); }

@@ -13,6 +13,7 @@
 #include "game/platform/EventPool.h"
 #include "game/platform/GlobalEventArgs.h"
 #include "game/platform/ReferencePool.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -56,11 +57,8 @@ struct Journal {
     std::vector<std::string> seen;
 };
 
-class EventPoolTest : public ::testing::Test {
+class EventPoolTest : public GameTest {
 protected:
-    void SetUp() override { ReferencePool::ClearAll(); }
-    void TearDown() override { ReferencePool::ClearAll(); }
-
     Pool pool;
     Journal journal;
     Handler onNumber{&journal, &Journal::OnNumber};

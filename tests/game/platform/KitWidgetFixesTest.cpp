@@ -13,6 +13,7 @@
 #include "game/platform/NUFix.h"
 #include "game/platform/NonBreakingSpaceText.h"
 #include "game/platform/OneES.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(NonBreakingSpaceTextTest, BlanksBecomeNoBreakSpacesNowAndWheneverTheTextIsS
     EXPECT_EQ(text->text(), "x y") << "gone with its component";
 }
 
-class OneESTest : public ::testing::Test {
+class OneESTest : public GameTest {
 protected:
     void SetUp() override {
         eng::SceneManager::AddToBuild("Plain", [] { eng::GameObject::Create("Ground"); });
@@ -93,12 +94,8 @@ public:
     bool WantsUpdates() const override { return false; }
 };
 
-class NUFixTest : public ::testing::Test {
+class NUFixTest : public GameTest {
 protected:
-    void TearDown() override {
-        NUFix::cameraInputType.reset();
-        NUFix::Components.clear();
-    }
     static OldCameraInput* Input(const char* name) {
         return eng::GameObject::Create(name)->AddComponent<OldCameraInput>();
     }

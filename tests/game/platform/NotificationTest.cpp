@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/platform/Notification.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using AdEvent::Notification;
 const eng::Color kRed{1, 0, 0, 1};
 const eng::Color kBlue{0, 0, 1, 1};
 
-class NotificationTest : public ::testing::Test {
+class NotificationTest : public GameTest {
 protected:
     void SetUp() override {
         // As a template would give it: no toast component of its own, the visible part parked.
@@ -28,8 +29,6 @@ protected:
         });
         eng::SceneManager::AddToBuild("Plain", [] { eng::GameObject::Create("Ground"); });
     }
-    void TearDown() override { eng::Resources::ClearCache(); }
-
     // Runs frames until t seconds have passed since the test began.
     void RunUntil(float t) {
         while (now < t - 1e-4f) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/platform/ReferencePool.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -21,13 +22,9 @@ struct Probe : IReference {
 
 struct OtherProbe : Probe {};
 
-class ReferencePoolTest : public ::testing::Test {
+class ReferencePoolTest : public GameTest {
 protected:
-    void SetUp() override {
-        ReferencePool::ClearAll();
-        Probe::made = 0;
-    }
-    void TearDown() override { ReferencePool::ClearAll(); }
+    void SetUp() override { Probe::made = 0; }
 
     static void GiveBack(int value) {
         auto p = std::make_unique<Probe>();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/platform/SingletonMonoBase.h"
+#include "support/GameTest.h"
 
 class KitSingletonProbe : public AD::Runtime::Tools::Tools::SingletonMonoBase<KitSingletonProbe> {
 public:
@@ -31,7 +32,7 @@ public:
 
 namespace {
 
-class SingletonMonoBaseTest : public ::testing::Test {
+class SingletonMonoBaseTest : public GameTest {
 protected:
     void SetUp() override {
         eng::SceneManager::AddToBuild("Plain", [] { eng::GameObject::Create("Ground"); });

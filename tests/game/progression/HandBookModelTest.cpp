@@ -62,7 +62,7 @@ TEST_F(HandBookModelTest, StoredTextThatIsNoTableReadsAsAnEmptyTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        GameArchitecture::ResetForTests();
+        GameArchitecture::ResetInstance();
         log.Clear();
         eng::PlayerPrefs::SetString("fishKillCountDic", c.text);
         eng::PlayerPrefs::SetString("boxStatusDic", c.text);

@@ -28,7 +28,6 @@ class ShopMenuTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        Ostrelle::UI::UIManager::ResetForTests();
         StateObjects::BuildStateObjects();
         UIContent::BuildUIRoot();
         hud = HudContent::BuildHud();
@@ -39,11 +38,6 @@ protected:
         shop->RodUpgrades = {{Named<RodItem>("竹竿", "rod_1"), 60}, {Named<RodItem>("碳素竿", "rod_2"), 180}};
         shop->HookUpgrades = {{Named<HookItem>("铁钩", "hook_1"), 50.7f}, {Named<HookItem>("钢钩", "hook_2"), 150}};
     }
-    void TearDown() override {
-        Ostrelle::UI::UIManager::ResetForTests();
-        StateTest::TearDown();
-    }
-
     template <class T>
     static std::shared_ptr<T> Named(const char* name, const char* image) {
         auto item = std::make_shared<T>();

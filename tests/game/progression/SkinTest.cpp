@@ -30,11 +30,6 @@ protected:
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { events.push_back("toast:" + e.content); });
     }
-    void TearDown() override {
-        StateTest::TearDown();
-        eng::Resources::ClearCache();
-    }
-
     void Buy(const std::string& id) {
         Model<SkinPanelModel>()->currentSelectedSkinID = id;
         events.clear();

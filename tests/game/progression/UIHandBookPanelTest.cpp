@@ -54,7 +54,6 @@ protected:
         boxes->BoxInfos = {{10, 2, 50}, {20, 4, 100}, {30, 8, 300}};
         eng::Resources::Put<HandBookBox>("HandBookBoxData", boxes);
 
-        UIManager::ResetForTests();
         UIContent::BuildUIRoot();
         BookPanelsContent::RegisterHandBookPanelTemplate();
         Arch()->RegisterEvent<HideMainUIEvent>([this](const HideMainUIEvent&) { events.push_back("hideMain"); });
@@ -62,12 +61,6 @@ protected:
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { events.push_back("toast:" + e.content); });
     }
-    void TearDown() override {
-        UIManager::ResetForTests();
-        StateTest::TearDown();
-        eng::Resources::ClearCache();
-    }
-
     std::shared_ptr<UIHandBookPanel> Open() {
         auto panel = UIManager::Instance().ShowPanel<UIHandBookPanel>();
         EXPECT_NE(panel, nullptr);
@@ -212,7 +205,7 @@ TEST_F(UIHandBookPanelTest, AClaimPaysOnceAndTheChestStaysOpenAfterARestart) {
 
     panel.reset();
     Relaunch(path);
-    UIManager::ResetForTests();
+    UIManager::ResetInstance();
     panel = Open();
     EXPECT_EQ(Chests(*panel)[1], (Chest{"book_chest_open", "4", false, false, false}));
     EXPECT_EQ(Money(), before + 100);
@@ -372,7 +365,7 @@ TEST_F(UIHandBookPanelTest, ObjectsGoneMidwayEndTheCardsWithALoggedFailure) {
     // A panel freed mid-way ends its routine without touching it.
     panel = UIManager::Instance().ShowPanel<UIHandBookPanel>();
     panel.reset();
-    UIManager::ResetForTests();
+    UIManager::ResetInstance();
     WaitForCards();
 }
 

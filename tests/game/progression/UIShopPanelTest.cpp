@@ -28,15 +28,9 @@ class UIShopPanelTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        UIManager::ResetForTests();
         UIContent::BuildUIRoot();
         HudContent::RegisterShopPanelTemplate();
     }
-    void TearDown() override {
-        UIManager::ResetForTests();
-        ShopTest::TearDown();
-    }
-
     std::shared_ptr<UIShopPanel> Open() {
         auto panel = UIManager::Instance().ShowPanel<UIShopPanel>();
         EXPECT_NE(panel, nullptr);

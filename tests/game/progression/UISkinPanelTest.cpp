@@ -39,7 +39,6 @@ protected:
             {"pirate", "海盗", "row_pirate", "big_pirate", 1500, "PlayerPirate", false},
         };
         eng::Resources::Put<SkinSO>("SkinData", skins);
-        UIManager::ResetForTests();
         UIContent::BuildUIRoot();
         BookPanelsContent::RegisterSkinPanelTemplate();
         Arch()->RegisterEvent<EquipSkinEvent>([this](const EquipSkinEvent&) { events.push_back("equip"); });
@@ -49,12 +48,6 @@ protected:
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { events.push_back("toast:" + e.content); });
     }
-    void TearDown() override {
-        UIManager::ResetForTests();
-        StateTest::TearDown();
-        eng::Resources::ClearCache();
-    }
-
     std::shared_ptr<UISkinPanel> Open() {
         auto panel = UIManager::Instance().ShowPanel<UISkinPanel>();
         EXPECT_NE(panel, nullptr);

@@ -33,8 +33,6 @@ class CustomerFeedingTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        HookLauncher::isFiring = false;
-        eng::Random::InitState(20270101u);
         ASSERT_TRUE(BootToHub(engine));
         engine.Step();
         player = eng::FindObjectOfType<PlayerMovement>();
@@ -44,7 +42,6 @@ protected:
     }
     void TearDown() override {
         eng::Keyboard::current()->ReleaseAll();
-        HookLauncher::isFiring = false;
         StateTest::TearDown();
     }
 

@@ -29,18 +29,12 @@ class ScalingTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        eng::Random::SetFloatOverride(nullptr);
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
         Arch()->RegisterEvent<OnSingleScale>([this](const OnSingleScale&) { ++singleScales; });
         Arch()->RegisterEvent<OnSingleScaleDone>([this](const OnSingleScaleDone&) { ++scalesDone; });
         Arch()->RegisterEvent<OnFishHeadCut>([this](const OnFishHeadCut&) { ++headCuts; });
     }
-    void TearDown() override {
-        eng::Random::SetFloatOverride(nullptr);
-        StateTest::TearDown();
-    }
-
     // Every float draw gives the same share of its range: 0 the low end, 1 the high end.
     static void FixFloatDraws(float share) {
         eng::Random::SetFloatOverride([share](float lo, float hi) { return lo + (hi - lo) * share; });

@@ -16,6 +16,7 @@
 #include "game/ui/CSCodeBindPool.h"
 #include "game/ui/CodeBindExtension.h"
 #include "game/ui/ReferenceBindMono.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ private:
 // Only the pool-limit test uses this class, so the shared pool's other queues do not matter.
 class PooledOnly : public OtherBound {};
 
-class CodeBindTest : public ::testing::Test {
+class CodeBindTest : public GameTest {
 protected:
     // A card root whose entry list is filled by the test.
     CSCodeBindMono* Card() {

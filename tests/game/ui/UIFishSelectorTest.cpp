@@ -26,7 +26,6 @@ class UIFishSelectorTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        Ostrelle::UI::UIManager::ResetForTests();
         StateObjects::BuildStateObjects();
         UIContent::BuildUIRoot();
         UIInGameButton* hud = HudContent::BuildHud();
@@ -35,11 +34,6 @@ protected:
         selector = hud->UIFishSelectorGameObject()->GetComponent<UIFishSelector>();
         engine.Step();  // the selector's first frame: an empty strip
     }
-    void TearDown() override {
-        Ostrelle::UI::UIManager::ResetForTests();
-        StateTest::TearDown();
-    }
-
     static PlayerInventory& Inventory() { return *PlayerInventory::Instance; }
     void Catch(const std::string& name) {
         auto fish = std::make_shared<FishItem>();

@@ -31,17 +31,11 @@ class UIInGameButtonTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        UIManager::ResetForTests();
         StateObjects::BuildStateObjects();
         UIContent::BuildUIRoot();
         hud = HudContent::BuildHud();
         engine.Step();
     }
-    void TearDown() override {
-        UIManager::ResetForTests();
-        StateTest::TearDown();
-    }
-
     static std::shared_ptr<FishItem> Fish(bool scaled) {
         auto fish = std::make_shared<FishItem>();
         fish->scaled = scaled;

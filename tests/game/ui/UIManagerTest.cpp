@@ -24,6 +24,7 @@
 #include "game/ui/CodeBindExtension.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIManager.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -129,17 +130,14 @@ void RegisterPanelTemplates() {
     });
 }
 
-class UIManagerTest : public ::testing::Test {
+class UIManagerTest : public GameTest {
 protected:
     void SetUp() override {
-        UIManager::ResetForTests();
         calls.clear();
         RegisterPanelTemplates();
         UIContent::BuildUIRoot();
         root = eng::GameObject::Find("UIRoot")->transform();
     }
-    void TearDown() override { UIManager::ResetForTests(); }
-
     static UIManager& M() { return UIManager::Instance(); }
     static int SortOf(const std::shared_ptr<UIBase>& panel) { return panel->Canvas->sortingOrder; }
     std::vector<std::string> TakeCalls() {

@@ -40,7 +40,6 @@ protected:
 
     void SetUp() override {
         StateTest::SetUp();
-        HookLauncher::isFiring = false;
         Listen<EnterFishingEvent>("EnterFishing");
         Listen<EnterScalingEvent>("EnterScaling");
         Listen<EnterFeedingEvent>("EnterFeeding");
@@ -50,11 +49,6 @@ protected:
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
     }
-    void TearDown() override {
-        HookLauncher::isFiring = false;
-        StateTest::TearDown();
-    }
-
     // Registers "Hub World" (and an empty "Scaling") and loads the hub at once.
     void LoadHub(Parts parts = {}) {
         parts_ = parts;

@@ -16,6 +16,7 @@
 #include "game/world/InputControls.h"
 #include "game/world/InputEx.h"
 #include "game/world/InputManager.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ void ExpectTheSixButtons(const eng::InputActionAsset& asset) {
     EXPECT_EQ(ids.size(), 13u);
 }
 
-TEST(InputControls, AssetFileHoldsTheSixButtonsAndTheBuiltInCopyMatchesIt) {
+// The shared controls outlive engine contexts: each test makes its own contexts.
+class InputControlsTest : public GameTest {};
+
+TEST_F(InputControlsTest, AssetFileHoldsTheSixButtonsAndTheBuiltInCopyMatchesIt) {
     eng::LogCapture log;
     auto fromFile = eng::InputActionAsset::FromJson(ReadAssetFile(), "InputControls");
     auto builtIn = eng::InputActionAsset::FromJson(InputControls::BuiltInDescription(), "InputControls");
@@ -83,7 +87,7 @@ TEST(InputControls, AssetFileHoldsTheSixButtonsAndTheBuiltInCopyMatchesIt) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(InputControls, SharedWrapperIsMadeOnceAndEnabledAtOnce) {
+TEST_F(InputControlsTest, SharedWrapperIsMadeOnceAndEnabledAtOnce) {
     eng::Engine engine;
     ::InputControls& first = InputManager::InputControls();
     EXPECT_EQ(&InputManager::InputControls(), &first);
@@ -109,7 +113,7 @@ TEST(InputControls, SharedWrapperIsMadeOnceAndEnabledAtOnce) {
     EXPECT_EQ(bound, player.Interact());
 }
 
-TEST(InputControls, EachKeyPressesItsOwnActionOnly) {
+TEST_F(InputControlsTest, EachKeyPressesItsOwnActionOnly) {
     eng::Engine engine;
     ::InputControls& controls = InputManager::InputControls();
     eng::Keyboard& kb = eng::InputSystem::service().keyboard();
@@ -140,7 +144,7 @@ public:
     }
 };
 
-TEST(InputControls, SceneReloadsAndNewContextsKeepTheSameActions) {
+TEST_F(InputControlsTest, SceneReloadsAndNewContextsKeepTheSameActions) {
     int performed = 0;
     eng::InputAction* interact = nullptr;
     {
@@ -190,7 +194,7 @@ public:
     void OnStopFishing(const eng::InputAction::CallbackContext& c) override { Note("X", c); }
 };
 
-TEST(InputControls, CallbackReceiversAreAddedOnceRemovedAndReplaced) {
+TEST_F(InputControlsTest, CallbackReceiversAreAddedOnceRemovedAndReplaced) {
     eng::Engine engine;
     ::InputControls controls;  // a wrapper of its own, apart from the shared one
     controls.Enable();
@@ -222,7 +226,7 @@ TEST(InputControls, CallbackReceiversAreAddedOnceRemovedAndReplaced) {
     engine.Step();
 }
 
-class InputControlsFileTest : public ::testing::Test {
+class InputControlsFileTest : public GameTest {
 protected:
     void SetUp() override {
         // One folder per test: CTest runs the tests of this suite side by side.
@@ -233,7 +237,7 @@ protected:
         eng::Resources::SetRoot(dir.string());
     }
     void TearDown() override {
-        eng::Resources::SetRoot("");
+        GameTest::TearDown();  // back to the shipped assets
         fs::remove_all(dir);
     }
     void Write(const std::string& text) { std::ofstream(dir / "input" / "InputControls.json") << text; }

@@ -11,16 +11,15 @@
 #include "game/core/GameArchitecture.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/world/InterationsHandler.h"
+#include "support/GameTest.h"
 
 namespace {
 
 // The player's trigger with its tracker and the stations, nothing else: frames of one
 // physics step each, so every step can be counted.
-class InterationsHandlerTest : public ::testing::Test {
+class InterationsHandlerTest : public GameTest {
 protected:
     void SetUp() override {
-        GameArchitecture::ResetForTests();
-        HookLauncher::isFiring = false;
         Listen<EnterFishingEvent>("EnterFishing");
         Listen<EnterScalingEvent>("EnterScaling");
         Listen<EnterFeedingEvent>("EnterFeeding");
@@ -36,11 +35,6 @@ protected:
         Station(InterationsHandler::kFeedingTrigger, 20);
         rock = Station("Rock", 30);
     }
-    void TearDown() override {
-        HookLauncher::isFiring = false;
-        GameArchitecture::ResetForTests();
-    }
-
     static constexpr float kAway = -50;
 
     static void Box(eng::GameObject* go, bool trigger) {

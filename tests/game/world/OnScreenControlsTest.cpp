@@ -23,6 +23,7 @@
 #include "game/world/OnScreenJoyStick.h"
 #include "game/world/OnScreenToggle.h"
 #include "game/world/OnScreenTouchPad.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -31,17 +32,15 @@ using namespace OnScreenInput;
 constexpr eng::Vec2 kCentre{270, 480};  // the middle of the frame, where the widgets sit
 constexpr const char* kStick = "<Gamepad>/leftStick";
 
-class OnScreenControlsTest : public ::testing::Test {
+class OnScreenControlsTest : public GameTest {
 protected:
     void SetUp() override {
-        MutiTouchController::pressedBtnStack.clear();
         canvas = eng::ui::RectTransform::Create("Canvas");
         canvas->gameObject()->AddComponent<eng::ui::Canvas>();
         eng::GameObject::Create("EventSystem")->AddComponent<eng::ui::EventSystem>();
         guard = eng::GameObject::Create("Guard")->AddComponent<MutiTouchController>();
         (void)Player();  // the actions are on before anything is pressed, as the readers make them
     }
-    void TearDown() override { MutiTouchController::pressedBtnStack.clear(); }
 
     eng::ui::RectTransform* Widget(const char* name, eng::Transform* parent, eng::Vec2 position = {},
                                    eng::Vec2 size = {200, 200}) {

@@ -8,12 +8,13 @@
 #include "game/world/BubbleMove.h"
 #include "game/world/FadeInGO.h"
 #include "game/world/WaveMove.h"
+#include "support/GameTest.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class SceneryMoversTest : public ::testing::Test {
+class SceneryMoversTest : public GameTest {
 protected:
     template <class T>
     T* Make(eng::Vec3 at, bool sprite = true) {

@@ -14,6 +14,7 @@
 #include "game/world/ButtonFunctions.h"
 #include "game/world/Trigger.h"
 #include "game/world/TwoD_PlatformerMovement.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kGroundLayer = 8;
 
 // A 1 x 1 walker standing on a ground box 2 wide (x -1 to 1, top at y 0), stepped one physics
 // step per frame. The body is kinematic so the velocity read back is the walker's own.
-class PlatformerTest : public ::testing::Test {
+class PlatformerTest : public GameTest {
 protected:
     void SetUp() override {
         engine.SetFrameStep(0.02f);
@@ -42,7 +43,10 @@ protected:
         walker->groundLayer = 1 << kGroundLayer;
         engine.ResumeWakes();
     }
-    void TearDown() override { eng::Keyboard::current()->ReleaseAll(); }
+    void TearDown() override {
+        eng::Keyboard::current()->ReleaseAll();
+        GameTest::TearDown();
+    }
 
     static void Hold(const char* key, bool down) { eng::Keyboard::current()->SetKey(key, down); }
     eng::Vec2 Velocity() const { return walker->entityRigidbody->velocity(); }
