@@ -285,6 +285,7 @@ TEST_F(road, FromAFreshSaveFishPayForAShipLevelThatIsStillThereAfterARestart) {
     // customer is full and pays.
     CustomerManager* queue = CustomerManager::Instance.Get();
     ASSERT_TRUE(queue);
+    ASSERT_TRUE(queue->currentCustomer) << "no customer comes: the customer data is missing";
     const std::string firstCustomer = queue->currentCustomer->customer_name;
     const int pay = queue->currentCustomer->moneyToGive;
     const int hunger = queue->currentCustomerHunger;
@@ -335,7 +336,8 @@ TEST_F(road, FromAFreshSaveFishPayForAShipLevelThatIsStillThereAfterARestart) {
     EXPECT_LT(fed - lastFed, hunger) << "and not before";
     const std::vector<std::string> played = Played();
     EXPECT_NE(std::find(played.begin(), played.end(), "coin"), played.end()) << "money rises with \"coin\"";
-    EXPECT_NE(queue->currentCustomer->customer_name, firstCustomer) << "and the next customer comes";
+    ASSERT_TRUE(queue->currentCustomer) << "and the next customer comes";
+    EXPECT_NE(queue->currentCustomer->customer_name, firstCustomer);
     Step();
     EXPECT_EQ(TextOf("Money"), std::to_string(kFreshMoney + pay));
     Shot("04-paid");

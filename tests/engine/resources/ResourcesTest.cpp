@@ -303,6 +303,22 @@ TEST_F(ResourcesTest, TypedAssetsAreSharedAndCanBePutInMemory) {
     EXPECT_EQ(Resources::Load<Tuning>("Made"), made);
 }
 
+// A new session of the program finds nothing of the last one: the default root, no asset
+// put in memory, no template registered, and the built template gone.
+TEST_F(ResourcesTest, ResetForgetsTheRootPutAssetsAndTemplates) {
+    Resources::Put("Made", std::make_shared<Tuning>());
+    Resources::RegisterTemplate("Left", [](GameObject*) {});
+    Ref<GameObject> built = Resources::LoadTemplate("Left");
+    ASSERT_TRUE(built);
+    Resources::Reset();
+    EXPECT_NE(Resources::root(), root.string());
+    EXPECT_FALSE(Resources::HasTemplate("Left"));
+    EXPECT_TRUE(Resources::TemplateNames().empty());
+    EXPECT_FALSE(built);
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Tuning>("Made"), nullptr);
+}
+
 // ---- templates ----
 
 namespace {

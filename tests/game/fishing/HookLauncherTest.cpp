@@ -139,6 +139,7 @@ TEST_F(HookLauncherTest, TheTimeLimitFollowsTheRodLevel) {
         EXPECT_TRUE(log.Contains(eng::LogLevel::Info, c.logged));
         EXPECT_EQ(log.Count(c.logged), frames);  // every firing frame
         // Home again before the next case.
+        ASSERT_TRUE(launcher->currnetHook);
         launcher->currnetHook->transform()->SetPosition(launcher->firingPoint->position());
         engine.Step();
         ASSERT_EQ(state(), State::Idle);
@@ -246,6 +247,7 @@ TEST_F(HookLauncherTest, StopFishingOutsideFiringDoesNothing) {
 
     Cast();
     launcher->setLauncherState(State::Retracting);
+    ASSERT_TRUE(launcher->currnetHook);
     launcher->currnetHook->transform()->SetPosition({0, -40, 0});  // far from home
     Tap("r");
     EXPECT_EQ(state(), State::Retracting);
@@ -257,6 +259,7 @@ TEST_F(HookLauncherTest, AFullStoreAndTheTimeLimitInOneFrameRetractOnce) {
     StartGame();
     Cast();
     engine.Step();
+    ASSERT_TRUE(launcher->currnetHook);
     launcher->currnetHook->transform()->SetPosition({0, -40, 0});  // not home at once
     launcher->currentDepth = 100;  // well past any limit
     FillUnscaledStore();

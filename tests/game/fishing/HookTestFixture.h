@@ -34,6 +34,8 @@ protected:
             camera.push_back({target ? target->gameObject()->name() : "null", style, seconds});
         };
         engine.Step();  // the stats equip their hook and rod at their first frame
+        ASSERT_TRUE(PlayerStats::Instance && PlayerStats::Instance->currentHook && PlayerStats::Instance->currentRod)
+            << "no hook or rod to fish with: the shipped upgrade data is missing";
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step();

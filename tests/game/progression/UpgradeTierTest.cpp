@@ -55,13 +55,16 @@ protected:
         ASSERT_NE(stats, nullptr);
         shop = ShopManager::Instance.Get();
         ASSERT_NE(shop, nullptr);
+        for (size_t tiers : {shop->HookUpgrades.size(), shop->RodUpgrades.size(), shop->KnifeUpgrades.size(),
+                             shop->ShipUpgrades.size()})
+            ASSERT_EQ(tiers, 3u) << "the shipped upgrade tracks hold three tiers each";
     }
     PlayerStats* stats = nullptr;
     ShopManager* shop = nullptr;
 };
 
 TEST_F(PlayerStatsTest, FreshInstallEquipsTheFirstTiers) {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     EXPECT_EQ(shop->HookUpgrades.size(), 3u);
     EXPECT_EQ(shop->RodUpgrades.size(), 3u);
     EXPECT_EQ(shop->KnifeUpgrades.size(), 3u);
@@ -85,7 +88,7 @@ TEST_F(PlayerStatsTest, SavedIndexesSelectTheTier) {
     eng::PlayerPrefs::SetInt("currentHookUpgradeIndex", 7);    // tier 1, level 2
     eng::PlayerPrefs::SetInt("currentRodUpgradeIndex", 15);    // complete: last tier, level 5
     eng::PlayerPrefs::SetInt("currentKnifeUpgradeIndex", -3);  // damaged: reads as 0
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     EXPECT_EQ(stats->currentHook, shop->HookUpgrades[1].hook);
     EXPECT_EQ(Model<ShopPanelModel>()->GetHookLevel(), 2);
     EXPECT_EQ(stats->currentRod, shop->RodUpgrades[2].rod);
@@ -95,7 +98,7 @@ TEST_F(PlayerStatsTest, SavedIndexesSelectTheTier) {
 }
 
 TEST_F(PlayerStatsTest, ARodPurchaseReequipsHookAndRodButNotTheKnife) {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     auto* progress = Model<ShopPanelModel>();
     // Counters move without events: nothing is re-equipped yet.
     progress->currentHookUpgradeIndex.SetValue(5);
@@ -113,7 +116,7 @@ TEST_F(PlayerStatsTest, ARodPurchaseReequipsHookAndRodButNotTheKnife) {
 }
 
 TEST_F(PlayerStatsTest, AnEmptyTrackIsReportedAtLoadAndKeepsTheEquipment) {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     auto hookBefore = stats->currentHook;
     shop->HookUpgrades.clear();
     Model<ShopPanelModel>()->currentHookUpgradeIndex.SetValue(5);
@@ -133,7 +136,7 @@ TEST_F(PlayerStatsTest, AnEmptyTrackIsReportedAtLoadAndKeepsTheEquipment) {
 }
 
 TEST_F(PlayerStatsTest, StatsListenersEndWithTheirObject) {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     eng::Destroy(stats->gameObject());
     engine.Step();
     Model<ShopPanelModel>()->currentHookUpgradeIndex.SetValue(5);
@@ -143,7 +146,7 @@ TEST_F(PlayerStatsTest, StatsListenersEndWithTheirObject) {
 }
 
 TEST_F(PlayerStatsTest, ASecondShopManagerChangesNothing) {
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     const size_t hooks = shop->HookUpgrades.size();
     StateObjects::BuildStateObjects();  // the hub loaded again
     engine.Step();
