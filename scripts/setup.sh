@@ -38,12 +38,13 @@ build() {  # build DIR TYPE [extra cmake args]
 run_tests() {  # run_tests DIR
   (cd "$1" && ctest --output-on-failure -j "$(jobs)" --timeout 300)
   # ctest runs each test alone; one run of each program, whole and in a shuffled order, shows
-  # what a test leaves behind for another (gtest prints the seed, to replay a failure).
-  local program
+  # what a test leaves behind for another. The seed is printed, to replay a failure.
+  local program seed
   for program in engine_tests game_tests e2e_tests; do
     [ -x "$1/tests/$program" ] || continue
-    echo "$program, whole and shuffled:"
-    (cd "$1/tests" && "./$program" --gtest_brief=1 --gtest_shuffle --gtest_random_seed=0 2>"$program.log") ||
+    seed=$((RANDOM % 99999 + 1))
+    echo "$program, whole and shuffled (--gtest_shuffle --gtest_random_seed=$seed):"
+    (cd "$1/tests" && "./$program" --gtest_brief=1 --gtest_shuffle --gtest_random_seed="$seed" 2>"$program.log") ||
       { tail -n 40 "$1/tests/$program.log" >&2; return 1; }
   done
 }
