@@ -51,11 +51,6 @@ class TouchTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        Ostrelle::UI::UIManager::ResetForTests();
-        InputManager::inputControls.reset();
-        HookLauncher::isFiring = false;
-        OnScreenInput::MutiTouchController::pressedBtnStack.clear();
-        eng::Random::InitState(20270101u);
         eng::Screen::SetSize(540, 960);
         ASSERT_TRUE(BootToHub(engine));
         engine.Step();
@@ -64,10 +59,6 @@ protected:
     void TearDown() override {
         Lift();
         eng::Touchscreen::current().ReleaseAll();
-        HookLauncher::isFiring = false;
-        OnScreenInput::MutiTouchController::pressedBtnStack.clear();
-        Ostrelle::UI::UIManager::ResetForTests();
-        InputManager::inputControls.reset();
         StateTest::TearDown();
     }
 
