@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputControlPath.h"
@@ -228,11 +229,11 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
     std::string error;
     std::unique_ptr<InputActionAsset> asset;
     try {
-        auto root = nlohmann::json::parse(text, nullptr, false);
-        if (root.is_discarded())
-            error = "the text is not valid JSON";
+        std::string why;
+        if (auto root = ParseJsonLimited(text, &why))
+            asset = detail::InputAssetBuilder::Build(*root, label, error);
         else
-            asset = detail::InputAssetBuilder::Build(root, label, error);
+            error = "the text is not valid JSON: " + why;
     } catch (const std::exception& e) {
         error = e.what();
         asset = nullptr;

@@ -7,7 +7,12 @@ namespace eng {
 
 namespace {
 uint64_t g_nextSerial = 1;
+
+bool IsPointerPress(const InputControlPath::Parts& parts) {
+    return (parts.layout == "pointer" && parts.control == "press") ||
+           (parts.layout == "mouse" && parts.control == "leftbutton");
 }
+}  // namespace
 
 InputSystemService::InputSystemService() : serial_(g_nextSerial++) {}
 
@@ -28,9 +33,7 @@ InputControl* InputSystemService::FindControl(std::string_view path) {
     auto parts = InputControlPath::Parse(path);
     if (!parts) return nullptr;
     if (parts->layout == "keyboard") return keyboard_.FindKey(parts->control);
-    if ((parts->layout == "pointer" && parts->control == "press") ||
-        (parts->layout == "mouse" && parts->control == "leftbutton"))
-        return &pointer_.press();
+    if (IsPointerPress(*parts)) return &pointer_.press();
     auto it = virtual_.find("<" + parts->layout + ">/" + parts->control);
     return it == virtual_.end() ? nullptr : it->second.get();
 }
@@ -43,6 +46,19 @@ InputControl* InputSystemService::FindOrAddControl(std::string_view path) {
     slot = std::make_unique<InputControl>(std::string(path));
     ++controlsVersion_;
     return slot.get();
+}
+
+bool InputSystemService::IsDeviceControl(std::string_view path, std::string* why) {
+    auto fail = [why](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    auto parts = InputControlPath::Parse(path);
+    if (!parts) return fail("is not a \"<Device>/control\" path");
+    if (parts->layout == "keyboard") return Keyboard::HasKey(parts->control) ? true : fail("names no key of the keyboard");
+    if (parts->layout == "pointer" || parts->layout == "mouse")
+        return IsPointerPress(*parts) ? true : fail("names no control of the pointer");
+    return fail("names a device the input system does not have");
 }
 
 }  // namespace eng

@@ -36,6 +36,10 @@ public:
     // something wrote to it. nullptr for a malformed path, an unknown key, or an unwritten path.
     InputControl* FindControl(std::string_view path);
     InputControl* FindOrAddControl(std::string_view path);
+    // Whether a device itself feeds the control at path (a key, the pointer's press), so that
+    // a binding to it can ever fire. False for a malformed path, an unknown key, or a device
+    // there is none of; *why (when given) says which.
+    static bool IsDeviceControl(std::string_view path, std::string* why = nullptr);
 
     // Backends pump their events here, at the start of the input phase, so that what
     // arrived before the frame is seen in the frame.

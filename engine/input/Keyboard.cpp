@@ -33,6 +33,11 @@ Keyboard::Keyboard() {
     }
 }
 
+bool Keyboard::HasKey(std::string_view name) {
+    static const Keyboard names;
+    return names.FindKey(name) != nullptr;
+}
+
 Keyboard* Keyboard::current() { return Engine::Get().Service<InputSystemService>().currentKeyboard(); }
 
 InputControl* Keyboard::FindKey(std::string_view name) {

@@ -33,6 +33,9 @@ public:
     InputControl* FindKey(std::string_view name);
     const InputControl* FindKey(std::string_view name) const;
 
+    // Whether any keyboard has a key of that name (without regard to case).
+    static bool HasKey(std::string_view name);
+
     // Raw state from the backend or a test; false (logged) for an unknown key name.
     bool SetKey(std::string_view name, bool down);
     // Focus lost: every key the device holds goes up. Values written by on-screen widgets stay.

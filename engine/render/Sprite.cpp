@@ -17,12 +17,7 @@ namespace eng {
 
 namespace {
 
-constexpr int kMaxSide = 2048;
 std::atomic<uint64_t> g_nextUid{1};
-
-int PixelsFor(float worldUnits, float ppu) {
-    return std::clamp(static_cast<int>(std::lround(worldUnits * ppu)), 1, kMaxSide);
-}
 
 SpriteDefinition PlaceholderDefinition() {
     // Magenta and black checks: nothing a real sprite would look like.
@@ -110,8 +105,8 @@ Rect Sprite::localRect() const {
     return {-def_.pivot.x * def_.size.x, -def_.pivot.y * def_.size.y, def_.size.x, def_.size.y};
 }
 
-int Sprite::pixelWidth() const { return PixelsFor(def_.size.x, def_.pixelsPerUnit); }
-int Sprite::pixelHeight() const { return PixelsFor(def_.size.y, def_.pixelsPerUnit); }
+int Sprite::pixelWidth() const { return SpritePixels(def_.size.x, def_.pixelsPerUnit); }
+int Sprite::pixelHeight() const { return SpritePixels(def_.size.y, def_.pixelsPerUnit); }
 
 const Image& Sprite::image() const {
     if (!image_) image_ = RasterizeShapes(def_.shapes, def_.view, pixelWidth(), pixelHeight());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -156,24 +157,48 @@ struct Reader {
         if (j.contains("view") && !Point(j["view"], out.view, "view")) return false;
         if (out.view.x <= 0 || out.view.y <= 0) return Fail("view must be positive");
         if (!j.contains("shapes") || !j["shapes"].is_array()) return Fail("a sprite needs a \"shapes\" list");
-        for (const json& s : j["shapes"]) {
+        const json& shapes = j["shapes"];
+        if (shapes.size() > kSpriteMaxShapes)
+            return Fail(fmt::format("it has {} shapes, more than the {} a sprite may have", shapes.size(), kSpriteMaxShapes));
+        size_t points = 0;
+        for (const json& s : shapes) {
             VectorShape shape;
             if (!Shape(s, shape)) return false;
+            points += shape.points.size() + StopCount(shape.fill) + (shape.stroke ? StopCount(shape.stroke->paint) : 0);
             out.shapes.push_back(std::move(shape));
         }
+        if (points > kSpriteMaxPoints)
+            return Fail(fmt::format("it has {} points and gradient stops, more than the {} a sprite may have", points,
+                                    kSpriteMaxPoints));
+        const int w = SpritePixels(out.size.x, out.pixelsPerUnit), h = SpritePixels(out.size.y, out.pixelsPerUnit);
+        if (static_cast<double>(out.shapes.size()) * w * h > kSpriteMaxShapePixels)
+            return Fail(fmt::format("{} shapes over a {} x {} picture are more than a sprite may draw ({} shapes x "
+                                    "pixels); use fewer shapes or a lower pixelsPerUnit",
+                                    out.shapes.size(), w, h, kSpriteMaxShapePixels));
         return true;
     }
+
+    static size_t StopCount(const std::optional<Paint>& paint) { return paint ? paint->stops.size() : 0; }
+    static size_t StopCount(const Paint& paint) { return paint.stops.size(); }
 };
 
 }  // namespace
 
+int SpritePixels(float worldUnits, float pixelsPerUnit) {
+    // Clamped while still a float: a huge product does not fit in an int.
+    const float pixels = std::clamp(std::round(worldUnits * pixelsPerUnit), 1.0f, static_cast<float>(kSpriteMaxSide));
+    return std::isnan(pixels) ? 1 : static_cast<int>(pixels);
+}
+
 std::vector<SpriteDefinition> ParseSpriteFile(std::string_view jsonText, const std::string& fileLabel) {
     std::vector<SpriteDefinition> out;
-    json doc = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("Sprite file {} is not valid JSON", fileLabel);
+    std::string why;
+    std::optional<json> parsed = ParseJsonLimited(jsonText, &why);
+    if (!parsed) {
+        Log::Error("Sprite file {} is not valid JSON: {}", fileLabel, why);
         return out;
     }
+    json doc = std::move(*parsed);
     if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
         Log::Error("Sprite file {} needs a \"sprites\" object of name: sprite", fileLabel);
         return out;
@@ -186,6 +211,10 @@ std::vector<SpriteDefinition> ParseSpriteFile(std::string_view jsonText, const s
             Log::Error("Sprite \"{}\" in {} is left out: {}", name, fileLabel, reader.problem);
             continue;
         }
+        const float w = def.size.x * def.pixelsPerUnit, h = def.size.y * def.pixelsPerUnit;
+        if (w > kSpriteMaxSide || h > kSpriteMaxSide)
+            Log::Warning("Sprite \"{}\" in {}: size x pixelsPerUnit is {} x {} pixels; its picture is made at most {} a side",
+                         name, fileLabel, w, h, kSpriteMaxSide);
         out.push_back(std::move(def));
     }
     return out;

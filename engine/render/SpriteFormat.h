@@ -2,6 +2,7 @@
 // Reading sprite definitions from the catalogue files in assets/sprites/ (format in
 // docs/sprites.md). Parsing is strict: a sprite with a bad field is logged, naming the file
 // and the sprite, and left out; the other sprites of the file still load.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,18 @@ struct SpriteDefinition {
     Vec2 view{100, 100};    // design space of the shape coordinates
     std::vector<VectorShape> shapes;
 };
+
+// What one sprite may ask of the rasteriser, so that a file cannot stall the game while its
+// pictures are made. A sprite over a limit is left out with an error that names the limit.
+constexpr size_t kSpriteMaxShapes = 1000;
+constexpr size_t kSpriteMaxPoints = 2000;                    // points and gradient stops of all its shapes
+constexpr double kSpriteMaxShapePixels = 32.0 * 1024 * 1024;  // shapes x the pixels of its picture
+// The picture is size x pixelsPerUnit pixels, at most this many a side: a larger one is made
+// at this size (with a warning) and drawn as large as ever, only less sharp.
+constexpr int kSpriteMaxSide = 2048;
+
+// One side of the picture for a side of the sprite: 1 to kSpriteMaxSide pixels.
+int SpritePixels(float worldUnits, float pixelsPerUnit);
 
 std::vector<SpriteDefinition> ParseSpriteFile(std::string_view jsonText, const std::string& fileLabel);
 

@@ -50,26 +50,37 @@ Coverage Rasterize(const std::vector<std::vector<Vec2>>& contours, int width, in
         }
     }
     if (edges.empty()) return cov;
-    cov.x0 = std::clamp(static_cast<int>(std::floor(minX)), 0, width);
-    cov.x1 = std::clamp(static_cast<int>(std::ceil(maxX)) + 1, 0, width);
-    cov.y0 = std::clamp(static_cast<int>(std::floor(minY)), 0, height);
-    cov.y1 = std::clamp(static_cast<int>(std::ceil(maxY)) + 1, 0, height);
+    // Clamped while still floats: a point far outside the picture does not fit in an int.
+    auto pixel = [](float v, int limit) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit))); };
+    cov.x0 = pixel(std::floor(minX), width);
+    cov.x1 = std::min(pixel(std::ceil(maxX), width) + 1, width);
+    cov.y0 = pixel(std::floor(minY), height);
+    cov.y1 = std::min(pixel(std::ceil(maxY), height) + 1, height);
 
     struct Crossing {
         float x;
         int winding;
     };
     std::vector<Crossing> crossings;
+    // Edges by their top; each sub-scanline looks only at the edges that span it.
+    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.yMin < r.yMin; });
+    std::vector<const Edge*> active;
+    size_t nextEdge = 0;
     const float weight = 1.0f / kSubScanlines;
     for (int py = cov.y0; py < cov.y1; ++py) {
         float* row = &cov.values[static_cast<size_t>(py) * static_cast<size_t>(width)];
         for (int s = 0; s < kSubScanlines; ++s) {
             const float y = static_cast<float>(py) + (static_cast<float>(s) + 0.5f) * weight;
+            while (nextEdge < edges.size() && edges[nextEdge].yMin <= y) active.push_back(&edges[nextEdge++]);
+            active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return y >= e->yMax; }),
+                         active.end());
             crossings.clear();
-            for (const Edge& e : edges) {
-                if (y < e.yMin || y >= e.yMax) continue;
-                float x = e.a.x + (y - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
-                crossings.push_back({x, e.winding});
+            for (const Edge* edge : active) {
+                const Edge& e = *edge;
+                // In double, so that an edge between far-apart points cannot overflow.
+                const double x = e.a.x + (static_cast<double>(y) - e.a.y) * (static_cast<double>(e.b.x) - e.a.x) /
+                                             (static_cast<double>(e.b.y) - e.a.y);
+                crossings.push_back({static_cast<float>(std::clamp(x, -1e9, 1e9)), e.winding});
             }
             std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
             int winding = 0;
@@ -104,7 +115,7 @@ void PushOriented(std::vector<std::vector<Vec2>>& out, std::vector<Vec2> poly) {
 std::vector<std::vector<Vec2>> StrokeOutline(const std::vector<Vec2>& path, bool closed, float halfWidth) {
     std::vector<std::vector<Vec2>> out;
     if (path.empty() || halfWidth <= 0) return out;
-    int discSegments = std::clamp(static_cast<int>(std::ceil(halfWidth * 2.0f)), 8, 64);
+    const int discSegments = static_cast<int>(std::clamp(std::ceil(halfWidth * 2.0f), 8.0f, 64.0f));
     for (Vec2 p : path) {
         std::vector<Vec2> disc;
         for (int i = 0; i < discSegments; ++i) {

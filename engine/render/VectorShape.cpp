@@ -9,16 +9,15 @@ namespace {
 
 Color StopsAt(const std::vector<GradientStop>& stops, float t) {
     if (stops.empty()) return Color::white();
+    if (std::isnan(t)) return stops.back().color;
     if (t <= stops.front().offset) return stops.front().color;
-    for (size_t i = 1; i < stops.size(); ++i) {
-        const GradientStop& a = stops[i - 1];
-        const GradientStop& b = stops[i];
-        if (t <= b.offset) {
-            float span = b.offset - a.offset;
-            return span > 0 ? Color::Lerp(a.color, b.color, (t - a.offset) / span) : b.color;
-        }
-    }
-    return stops.back().color;
+    // The first stop at or past t; a search, since a picture asks once per pixel.
+    auto b = std::lower_bound(stops.begin() + 1, stops.end(), t,
+                              [](const GradientStop& stop, float value) { return stop.offset < value; });
+    if (b == stops.end()) return stops.back().color;
+    const GradientStop& a = *(b - 1);
+    const float span = b->offset - a.offset;
+    return span > 0 ? Color::Lerp(a.color, b->color, (t - a.offset) / span) : b->color;
 }
 
 // Enough segments that a chord never strays more than a tenth of a pixel from its arc.

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/WavFormat.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -111,12 +112,9 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
         Log::Error("Data asset \"{}\" not found ({})", name, path.string());
         return std::nullopt;
     }
-    try {
-        slot = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Data asset \"{}\" is not valid JSON ({}): {}", name, path.string(), e.what());
-        return std::nullopt;
-    }
+    std::string why;
+    slot = ParseJsonLimited(text, &why);
+    if (!slot) Log::Error("Data asset \"{}\" is not valid JSON ({}): {}", name, path.string(), why);
     return slot;
 }
 

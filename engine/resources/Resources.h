@@ -27,7 +27,7 @@ const std::string& root();
 // or has a ".." component is refused with an error log, so nothing outside the root is read.
 
 // Parsed JSON of assets/data/<name>.json, cached; nullopt (and an error log naming it, once
-// per name) when missing or malformed.
+// per name) when missing, malformed or nested deeper than ParseJsonLimited allows.
 std::optional<nlohmann::json> LoadJson(const std::string& name);
 // The file's bytes as they are; nullopt when it is missing (the caller says why it wanted it).
 std::optional<std::string> LoadText(const std::string& relativePath);

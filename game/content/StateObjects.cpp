@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/AssetFields.h"
@@ -35,7 +36,7 @@ void FillItemTrack(std::vector<Row>& out, std::shared_ptr<ItemT> Row::*item, con
         std::string itemName;
         if (!row.is_object() || !AssetFields::Read(row, field, itemName, assetName)) {
             eng::Log::Error("Data asset \"{}\": {} row {} names no {} asset and is left out", assetName, table,
-                            row.dump(), field);
+                            eng::JsonForLog(row), field);
             continue;
         }
         Row r;
@@ -62,7 +63,7 @@ void FillShopTables(ShopManager& shop, const nlohmann::json& data, const std::st
         for (const auto& entry : *ships) {
             if (!entry.is_string()) {
                 eng::Log::Error("Data asset \"{}\": ship entry {} is not an asset name and is left out", assetName,
-                                entry.dump());
+                                eng::JsonForLog(entry));
                 continue;
             }
             auto ship = eng::Resources::Load<ShipSo>(entry.get<std::string>());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace AssetFields {
@@ -17,7 +18,7 @@ const nlohmann::json* Field(const nlohmann::json& json, const char* field) {
 
 void Malformed(const char* field, const char* kind, const nlohmann::json& value, const std::string& asset) {
     eng::Log::Warning("Data asset \"{}\": field \"{}\" should be {} but is {}; the default is kept", asset, field,
-                      kind, value.dump());
+                      kind, eng::JsonForLog(value));
 }
 }  // namespace
 

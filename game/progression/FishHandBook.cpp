@@ -1,5 +1,6 @@
 #include "game/progression/FishHandBook.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/AssetFields.h"
@@ -15,7 +16,7 @@ std::shared_ptr<FishHandBook> FishHandBook::FromJson(const nlohmann::json& json,
     }
     for (const auto& entry : *data) {
         if (!entry.is_string()) {
-            eng::Log::Warning("Data asset \"{}\": entry {} is not a fish asset name and is skipped", name, entry.dump());
+            eng::Log::Warning("Data asset \"{}\": entry {} is not a fish asset name and is skipped", name, eng::JsonForLog(entry));
             continue;
         }
         auto fish = eng::Resources::Load<FishItem>(entry.get<std::string>());

@@ -1,5 +1,6 @@
 #include "game/progression/HandBookBox.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/core/AssetFields.h"
 
@@ -14,7 +15,7 @@ std::shared_ptr<HandBookBox> HandBookBox::FromJson(const nlohmann::json& json, c
     }
     for (const auto& row : *rows) {
         if (!row.is_object()) {
-            eng::Log::Warning("Data asset \"{}\": chest {} is not an object and is skipped", name, row.dump());
+            eng::Log::Warning("Data asset \"{}\": chest {} is not an object and is skipped", name, eng::JsonForLog(row));
             continue;
         }
         BoxInfo info;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/core/AssetFields.h"
 #include "game/core/SaveSystem.h"
@@ -14,11 +15,13 @@ namespace {
 // that is not an object was not written by the game: warn and start the table afresh.
 bool ParseTable(const std::string& key, const std::string& text, nlohmann::json& out) {
     if (text.empty()) return false;
-    out = nlohmann::json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        eng::Log::Warning("\"{}\" holds unreadable text; the table starts empty", key);
+    std::string why;
+    auto parsed = eng::ParseJsonLimited(text, &why);
+    if (!parsed) {
+        eng::Log::Warning("\"{}\" holds unreadable text ({} bytes: {}); the table starts empty", key, text.size(), why);
         return false;
     }
+    out = std::move(*parsed);
     if (out.is_null()) return false;
     if (!out.is_object()) {
         eng::Log::Warning("\"{}\" holds no JSON object; the table starts empty", key);
@@ -29,7 +32,7 @@ bool ParseTable(const std::string& key, const std::string& text, nlohmann::json&
 
 bool MemberId(const std::string& key, const std::string& name, int& id) {
     if (AssetFields::ParseId(name, id)) return true;
-    eng::Log::Warning("\"{}\": member \"{}\" is not a decimal id and is skipped", key, name);
+    eng::Log::Warning("\"{}\": member {} is not a decimal id and is skipped", key, eng::JsonForLog(name));
     return false;
 }
 }  // namespace
@@ -47,7 +50,7 @@ void HandBookModel::Load() {
             int count = 0;
             if (!AssetFields::AsInt(it.value(), count) || count < 1) {
                 eng::Log::Warning("\"fishKillCountDic\": count {} of id {} is not a catch count and is skipped",
-                                  it.value().dump(), id);
+                                  eng::JsonForLog(it.value()), id);
                 continue;
             }
             fishKillCountDic[id] = count;
@@ -61,7 +64,7 @@ void HandBookModel::Load() {
             if (!MemberId("boxStatusDic", it.key(), id)) continue;
             if (!it.value().is_boolean() || !it.value().get<bool>()) {
                 eng::Log::Warning("\"boxStatusDic\": value {} of id {} is not a claim and is skipped",
-                                  it.value().dump(), id);
+                                  eng::JsonForLog(it.value()), id);
                 continue;
             }
             boxStatusDic[id] = true;

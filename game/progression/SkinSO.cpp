@@ -1,5 +1,6 @@
 #include "game/progression/SkinSO.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/core/AssetFields.h"
 
@@ -14,13 +15,13 @@ std::shared_ptr<SkinSO> SkinSO::FromJson(const nlohmann::json& json, const std::
     }
     for (const auto& row : *rows) {
         if (!row.is_object()) {
-            eng::Log::Warning("Data asset \"{}\": skin {} is not an object and is skipped", name, row.dump());
+            eng::Log::Warning("Data asset \"{}\": skin {} is not an object and is skipped", name, eng::JsonForLog(row));
             continue;
         }
         SkinUnitModel skin;
         // The id is a preference key: a skin without one could not record being owned.
         if (!AssetFields::Read(row, "id", skin.id, name) || skin.id.empty()) {
-            eng::Log::Warning("Data asset \"{}\": skin {} has no id and is skipped", name, row.dump());
+            eng::Log::Warning("Data asset \"{}\": skin {} has no id and is skipped", name, eng::JsonForLog(row));
             continue;
         }
         AssetFields::Read(row, "name", skin.name, name);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystemService.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -37,18 +39,26 @@ bool HasPlayerControls(const eng::InputActionAsset& asset) {
     return true;
 }
 
+// A binding to a control no device feeds leaves its action dead without a word: name the
+// first one found.
+bool BindingsReachDevices(const eng::InputActionAsset& asset) {
+    for (const eng::InputBinding& b : asset.bindings()) {
+        if (b.isComposite) continue;  // a composite's own path names its kind; its parts carry the controls
+        std::string why;
+        if (eng::InputSystemService::IsDeviceControl(b.path, &why)) continue;
+        eng::Log::Error("{}: the binding {} of the action {} in {} {}", kAssetName, eng::JsonForLog(b.path),
+                        eng::JsonForLog(b.action), kAssetPath, why);
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<eng::InputActionAsset> LoadAsset() {
     std::unique_ptr<eng::InputActionAsset> asset;
-    if (auto text = eng::Resources::LoadText(kAssetPath)) {
-        asset = eng::InputActionAsset::FromJson(*text, kAssetName);
-        if (asset && !HasPlayerControls(*asset)) {
-            eng::Log::Error("{}: the map \"Player\" or one of its six actions is missing from {}", kAssetName,
-                            kAssetPath);
-            asset.reset();
-        }
-    } else {
+    if (auto text = eng::Resources::LoadText(kAssetPath))
+        asset = InputControls::ReadAsset(*text);
+    else
         eng::Log::Error("{}: {} is missing from the assets", kAssetName, kAssetPath);
-    }
     if (asset) return asset;
     eng::Log::Error("{}: using the controls built into the program", kAssetName);
     return eng::InputActionAsset::FromJson(kBuiltIn, kAssetName);
@@ -61,6 +71,17 @@ const std::vector<eng::InputAction*> kNoActions;
 }  // namespace
 
 const char* InputControls::BuiltInDescription() { return kBuiltIn; }
+
+std::unique_ptr<eng::InputActionAsset> InputControls::ReadAsset(std::string_view text) {
+    auto asset = eng::InputActionAsset::FromJson(text, kAssetName);
+    if (!asset) return nullptr;
+    if (!HasPlayerControls(*asset)) {
+        eng::Log::Error("{}: the map \"Player\" or one of its six actions is missing from {}", kAssetName, kAssetPath);
+        return nullptr;
+    }
+    if (!BindingsReachDevices(*asset)) return nullptr;
+    return asset;
+}
 
 InputControls::InputControls() {
     asset = LoadAsset();

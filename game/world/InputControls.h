@@ -53,9 +53,9 @@ public:
         void UnregisterCallbacks(IPlayerActions* instance) const;
     };
 
-    // Built from assets/input/InputControls.json. A missing or broken file is logged as an
-    // error and the same controls are built from the copy carried in the program, so the game
-    // stays playable.
+    // Built from assets/input/InputControls.json. A missing or broken file (ReadAsset) is logged
+    // as an error and the same controls are built from the copy carried in the program, so the
+    // game stays playable.
     InputControls();
     InputControls(const InputControls&) = delete;
     InputControls& operator=(const InputControls&) = delete;
@@ -82,6 +82,10 @@ public:
 
     // The text the program carries, the same as the asset file.
     static const char* BuiltInDescription();
+    // The asset in text when the game can play with it: it reads, has the map "Player" with its
+    // six actions, and every binding names a control a device feeds. Otherwise nullptr, with
+    // the first fault in the log.
+    static std::unique_ptr<eng::InputActionAsset> ReadAsset(std::string_view text);
 
     std::unique_ptr<eng::InputActionAsset> asset;
 

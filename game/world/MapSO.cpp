@@ -1,5 +1,6 @@
 #include "game/world/MapSO.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/core/AssetFields.h"
 
@@ -25,7 +26,7 @@ std::shared_ptr<MapSO> MapSO::FromJson(const nlohmann::json& json, const std::st
     for (const auto& row : *rows) {
         MapInfo info;
         if (!row.is_object() || !AssetFields::Read(row, "id", info.id, name)) {
-            eng::Log::Warning("Data asset \"{}\": map {} has no id and is skipped", name, row.dump());
+            eng::Log::Warning("Data asset \"{}\": map {} has no id and is skipped", name, eng::JsonForLog(row));
             continue;
         }
         AssetFields::Read(row, "mapName", info.mapName, name);

@@ -5,10 +5,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TriangleClip.h"
 
 namespace eng {
 
 namespace {
+
+// SDL 2.26's software triangles overflow, and crash, when a large texture is drawn over a
+// large part of the frame (a 1900-pixel texture over a 1024-pixel square does, over a
+// 512-pixel square it does not); tiles of 256 keep well clear of that.
+constexpr float kSoftwareTile = 256;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -16,6 +22,8 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SetFrame({0, 0, w, h});
@@ -72,6 +80,16 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& sprite) {
 void SdlRenderer::DrawTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
                                 const Sprite* texture) {
     if (vertices.empty() || indices.size() < 3) return;
+    const Rect frame{0, 0, static_cast<float>(frame_.w), static_cast<float>(frame_.h)};
+    const float tile = software_ ? kSoftwareTile : 0.0f;
+    if (!FitsUncut(vertices, indices, frame, tile)) {
+        clippedVertices_.clear();
+        clippedIndices_.clear();
+        ClipTriangles(vertices, indices, frame, tile, clippedVertices_, clippedIndices_);
+        if (clippedIndices_.empty()) return;
+        vertices = clippedVertices_;
+        indices = clippedIndices_;
+    }
     SDL_Texture* tex = texture ? TextureFor(*texture) : nullptr;
     scratch_.resize(vertices.size());
     const float h = static_cast<float>(frame_.h);

@@ -39,9 +39,12 @@ private:
     SDL_Texture* TextureFor(const Sprite& sprite);
 
     SDL_Renderer* renderer_;
+    bool software_ = true;  // SDL's own rasteriser, which needs large triangles cut into tiles
     SDL_Rect frame_{0, 0, 0, 0};
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<DrawVertex> clippedVertices_;  // what lies inside the frame, when something reached out of it
+    std::vector<int> clippedIndices_;
     SdlText text_;
 };
 

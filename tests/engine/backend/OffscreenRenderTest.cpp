@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialEffects.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace eng;
@@ -162,4 +163,34 @@ TEST_F(OffscreenTest, PngIsWrittenAndReadsBackWithTheSamePixels) {
     EXPECT_FALSE(Offscreen::RenderToPng((std::filesystem::temp_directory_path() / "no_such_dir" / "x.png").string(), 20, 20));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "x.png"));
     EXPECT_TRUE(Offscreen::RenderFrame(0, 10).empty());
+}
+
+TEST_F(OffscreenTest, SpritesLargerThanTheFrameCoverItEvenlyTurnedOrNot) {
+    // Large textures stretched over most of the frame used to crash SDL's software triangles.
+    for (float size : {20.0f, 40.0f}) {
+        SpriteDefinition def;
+        def.name = "wall" + std::to_string(static_cast<int>(size));
+        def.size = {size, size};
+        def.pixelsPerUnit = 100;  // a 2000- or 2048-pixel texture
+        VectorShape fill;
+        fill.kind = VectorShape::Kind::Rect;
+        fill.rect = {0, 0, 100, 100};
+        fill.fill = Paint::Solid(Color::white());
+        def.shapes.push_back(fill);
+        SpriteCatalogue::Add(def);
+        for (float angle : {0.0f, 30.0f}) {
+            SCOPED_TRACE(testing::Message() << size << " units, turned " << angle);
+            SpriteRenderer* wall = Square(def.name.c_str(), {0.7f, 1.3f}, 1, Color{1, 0, 0, 0.5f});
+            wall->sprite = def.name;
+            wall->transform()->SetEulerZ(angle);
+            // Half red over the blue sea everywhere: a tile drawn twice or left out shows.
+            const Image frame = Offscreen::RenderFrame(540, 960);
+            int uneven = 0;
+            for (int y = 0; y < frame.height; ++y)
+                for (int x = 0; x < frame.width; ++x) uneven += !Near(frame.At(x, y), Color{0.5f, 0, 0.5f, 1}, 0.03f);
+            EXPECT_EQ(uneven, 0);
+            DestroyImmediate(wall->gameObject());
+        }
+    }
+    SpriteCatalogue::Reload();  // the walls go
 }

@@ -98,9 +98,24 @@ TEST(SpriteCatalogue, MissingNameDrawsThePlaceholderAndWarnsOncePerName) {
     EXPECT_EQ(SpriteCatalogue::Find(missing), nullptr);
 }
 
+namespace {
+// A sprite of `shapes` rectangles, each `points` long if it is a polygon instead.
+std::string ManyShapes(size_t shapes, const char* size = "[1, 1]", size_t points = 0) {
+    std::string shape = R"({"type": "rect", "rect": [0, 0, 10, 10], "fill": "#FFFFFF"})";
+    if (points > 0) {
+        shape = R"({"type": "polygon", "fill": "#FFFFFF", "points": [)";
+        for (size_t i = 0; i < points; ++i) shape += (i ? ",[" : "[") + std::to_string(i % 100) + ", " + std::to_string(i % 7) + "]";
+        shape += "]}";
+    }
+    std::string list;
+    for (size_t i = 0; i < shapes; ++i) list += (i ? "," : "") + shape;
+    return std::string(R"({"size": )") + size + R"(, "shapes": [)" + list + "]}";
+}
+}  // namespace
+
 TEST(SpriteFormat, BadDefinitionsAreLeftOutWithTheirNameAndReason) {
     struct Case {
-        const char* sprite;
+        std::string sprite;
         const char* because;
     };
     const Case cases[] = {
@@ -115,9 +130,14 @@ TEST(SpriteFormat, BadDefinitionsAreLeftOutWithTheirNameAndReason) {
         {R"({"size": [1, 1], "shapes": [{"type": "rect", "rect": [0, 0, 1, 1], "fill": {"type": "linear", "from": [0, 0], "to": [0, 1], "stops": []}}]})", "stops"},
         {R"({"size": [1, 1], "shapes": [{"type": "line", "points": [[0, 0], [1, 1]], "stroke": {"width": 0, "color": "#000000"}}]})", "width"},
         {R"({"size": ["1", 1], "shapes": []})", "number"},
+        // More than the rasteriser should be asked for: too many shapes, points, or shapes
+        // over a large picture.
+        {ManyShapes(kSpriteMaxShapes + 1), "1001 shapes, more than the 1000"},
+        {ManyShapes(2, "[1, 1]", kSpriteMaxPoints / 2 + 1), "2002 points and gradient stops"},
+        {ManyShapes(20, "[20, 20]"), "20 shapes over a 2000 x 2000 picture"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sprite);
+        SCOPED_TRACE(c.sprite.substr(0, 100));
         const std::string file = std::string(R"({"sprites": {"good": {"size": [1, 1], "shapes": [{"type": "rect", "rect": [0, 0, 100, 100], "fill": "#FFFFFF"}]}, "bad": )") +
                                  c.sprite + "}}";
         LogCapture log;
@@ -127,12 +147,31 @@ TEST(SpriteFormat, BadDefinitionsAreLeftOutWithTheirNameAndReason) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "\"bad\" in test.json"));
         EXPECT_TRUE(log.Contains(c.because)) << (log.lines().empty() ? "" : log.lines().back().text);
     }
-    for (const char* file : {"not json", R"([1, 2])", R"({"sprites": []})"}) {
-        SCOPED_TRACE(file);
+    const std::string deep = R"({"sprites": {"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    for (const std::string& file : {std::string("not json"), std::string(R"([1, 2])"), std::string(R"({"sprites": []})"), deep}) {
+        SCOPED_TRACE(file.substr(0, 40));
         LogCapture log;
         EXPECT_TRUE(ParseSpriteFile(file, "broken.json").empty());
         EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.json"));
     }
+}
+
+TEST(SpriteFormat, ASpriteAtTheLimitsLoadsAndALargePictureIsCappedWithAWarning) {
+    LogCapture log;
+    auto defs = ParseSpriteFile(R"({"sprites": {"many": )" + ManyShapes(kSpriteMaxShapes) + R"(, "wide": )" +
+                                    ManyShapes(1, "[30, 1]") + "}}",
+                                "limits.json");
+    ASSERT_EQ(defs.size(), 2u);
+    EXPECT_EQ(defs[0].shapes.size(), kSpriteMaxShapes);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"wide\" in limits.json: size x pixelsPerUnit is 3000 x 100 pixels"));
+    EXPECT_EQ(log.lines().size(), 1u);
+    const Sprite wide(defs[1]);
+    EXPECT_EQ(wide.pixelWidth(), kSpriteMaxSide);
+    EXPECT_EQ(wide.pixelHeight(), 100);
+    EXPECT_EQ(wide.image().width, kSpriteMaxSide);
+    // Products too large for an int give the largest picture, not a wrapped one.
+    EXPECT_EQ(SpritePixels(1e30f, 1e10f), kSpriteMaxSide);
+    EXPECT_EQ(SpritePixels(1e-30f, 1), 1);
 }
 
 TEST(SpriteFormat, SizePivotAndResolutionComeFromTheDefinition) {

@@ -248,14 +248,26 @@ protected:
 TEST_F(InputControlsFileTest, MissingOrBrokenFileIsLoggedAndTheBuiltInControlsServe) {
     std::string withoutSpeedDown = InputControls::BuiltInDescription();
     withoutSpeedDown.replace(withoutSpeedDown.find("\"SpeedDown\""), 11, "\"SlowDown\"");
+    auto rebound = [](const char* path) {
+        std::string text = InputControls::BuiltInDescription();
+        return text.replace(text.find("\"<Keyboard>/s\""), 14, path);
+    };
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
     struct Case {
         const char* what;
         std::optional<std::string> text;  // nullopt: no file
+        const char* logged;               // what the error names
     };
     const Case cases[] = {
-        {"no file", std::nullopt},
-        {"not JSON", std::string("{\"name\": \"InputControls\", \"maps\": [")},
-        {"an action missing", withoutSpeedDown},
+        {"no file", std::nullopt, "is missing"},
+        {"not JSON", std::string("{\"name\": \"InputControls\", \"maps\": ["), "not valid JSON"},
+        {"nested too deep", deep, "nested deeper"},
+        {"an action missing", withoutSpeedDown, "six actions"},
+        {"an unknown key", rebound("\"<Keyboard>/frobnicate\""), "\"<Keyboard>/frobnicate\" of the action \"SpeedDown\""},
+        {"an empty path", rebound("\"\""), "binding \"\" of the action \"SpeedDown\""},
+        {"a device there is none of", rebound("\"<Gamepad>/buttonSouth\""), "\"<Gamepad>/buttonSouth\""},
+        {"a pointer control there is none of", rebound("\"<Mouse>/rightButton\""), "\"<Mouse>/rightButton\""},
+        {"no device", rebound("\"s\""), "binding \"s\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,7 +275,8 @@ TEST_F(InputControlsFileTest, MissingOrBrokenFileIsLoggedAndTheBuiltInControlsSe
         if (c.text) Write(*c.text);
         eng::LogCapture log;
         ::InputControls controls;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "InputControls"));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.logged));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "using the controls built into the program"));
         ASSERT_TRUE(controls.asset);
         ExpectTheSixButtons(*controls.asset);
         EXPECT_TRUE(controls.Player().SpeedDown());
@@ -272,12 +285,14 @@ TEST_F(InputControlsFileTest, MissingOrBrokenFileIsLoggedAndTheBuiltInControlsSe
 
 TEST_F(InputControlsFileTest, AnEditedFileIsUsedAsItStands) {
     std::string rebound = InputControls::BuiltInDescription();
-    rebound.replace(rebound.find("<Keyboard>/r"), 12, "<Keyboard>/q");
+    rebound.replace(rebound.find("<Keyboard>/r"), 12, "<KEYBOARD>/Q");
+    rebound.replace(rebound.find("<Keyboard>/space"), 16, "<Mouse>/leftButton");
     Write(rebound);
     eng::LogCapture log;
     ::InputControls controls;
     EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "InputControls"));
-    EXPECT_EQ(controls.Player().StopFishing()->bindings()[0].path, "<Keyboard>/q");
+    EXPECT_EQ(controls.Player().StopFishing()->bindings()[0].path, "<KEYBOARD>/Q");
+    EXPECT_EQ(controls.Player().Interact()->bindings()[0].path, "<Mouse>/leftButton");
 }
 
 }  // namespace
