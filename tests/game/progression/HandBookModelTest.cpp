@@ -76,6 +76,30 @@ TEST_F(HandBookModelTest, StoredTextThatIsNoTableReadsAsAnEmptyTable) {
     }
 }
 
+TEST_F(HandBookModelTest, DeepTablesAreRefusedAndLargeValuesLoggedCut) {
+    // Nested far past what a walk over the value could recurse through.
+    const std::string deep = "{\"1\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    eng::PlayerPrefs::SetString("fishKillCountDic", deep);
+    eng::PlayerPrefs::SetString("boxStatusDic", deep);
+    auto* book = Model<HandBookModel>();
+    EXPECT_TRUE(book->FishKillCountDic().empty());
+    EXPECT_TRUE(book->BoxStatusDic().empty());
+    EXPECT_EQ(log.Count("nested deeper than"), 2);
+
+    // Deep enough to be read, and long: each is skipped with a short line and its size.
+    GameArchitecture::ResetForTests();
+    log.Clear();
+    const std::string nested = std::string(60, '[') + "\"" + std::string(100000, 'x') + "\"" + std::string(60, ']');
+    eng::PlayerPrefs::SetString("fishKillCountDic", "{\"1\":" + nested + ",\"" + std::string(5000, '9') + "\":1,\"2\":3}");
+    eng::PlayerPrefs::SetString("boxStatusDic", "{\"1\":" + nested + ",\"2\":true}");
+    book = Model<HandBookModel>();
+    EXPECT_EQ(book->FishKillCountDic(), (std::map<int, int>{{2, 3}}));
+    EXPECT_EQ(book->BoxStatusDic(), (std::map<int, bool>{{2, true}}));
+    EXPECT_EQ(log.Count("100122 bytes)"), 2);
+    EXPECT_EQ(log.Count("5002 bytes)"), 1);
+    for (const eng::LogLine& line : log.lines()) EXPECT_LT(line.text.size(), 300u) << line.text.substr(0, 300);
+}
+
 TEST_F(HandBookModelTest, MembersThatAreNoIdOrCountAreSkipped) {
     eng::PlayerPrefs::SetString("fishKillCountDic",
                                 R"({"1":3,"x":4,"1.5":2,"+2":1," 3":1,"99999999999":1,"4":"5","5":0,"6":-2,"7":2.5,"8":2})");
