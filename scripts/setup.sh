@@ -3,7 +3,10 @@
 #   scripts/setup.sh play [game options]   install, build (Release) and start the game
 #   scripts/setup.sh test                  install, build and run every test twice:
 #                                          a normal build and an ASan+UBSan build, each
-#                                          test alone and each test program whole, shuffled
+#                                          test alone and each test program whole, shuffled;
+#                                          then run each fuzz target for 5 seconds
+#   scripts/setup.sh fuzz [SECONDS]        install, build the fuzz targets with clang and run each
+#                                          for SECONDS (default 60); fails on the first crash
 #   scripts/setup.sh install               only install the packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +15,8 @@ PACKAGES=(build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
-  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev)
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev)
 
 install_packages() {
   local missing=()
@@ -49,6 +53,26 @@ run_tests() {  # run_tests DIR
   done
 }
 
+fuzz() {  # fuzz SECONDS: every target in fuzz/, each for SECONDS, from its seeds in fuzz/corpus/
+  local seconds=$1 dir=build-fuzz
+  # Warnings are the normal builds' business; this one is about what the inputs do.
+  build "$dir" RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFB_FUZZ=ON -DFB_WERROR=OFF -DFB_BUILD_TESTS=OFF \
+    -DFB_BUILD_BENCH=OFF
+  mkdir -p "$dir/crashes"
+  local target name
+  for target in "$dir"/fuzz/fuzz_*; do
+    name=${target##*/fuzz_}
+    echo "Fuzzing $name for ${seconds}s"
+    # New inputs it finds go to the build tree; the committed seeds stay as they are.
+    mkdir -p "$dir/corpus/$name"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$dir/crashes/$name-" "$dir/corpus/$name" "fuzz/corpus/$name" 2>"$dir/crashes/$name.log" ||
+      { tail -n 60 "$dir/crashes/$name.log"; echo "Fuzz target $name failed; the input is in $dir/crashes/" >&2; return 1; }
+    grep -E "^stat::number_of_executed_units" "$dir/crashes/$name.log" || true
+  done
+}
+
 cmd=${1:-play}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -64,6 +88,11 @@ case "$cmd" in
     run_tests build-ci
     build build-asan Debug -DFB_SANITIZE=ON -DFB_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+    fuzz 5
     ;;
-  *) echo "usage: scripts/setup.sh [play|test|install] [game options]" >&2; exit 2 ;;
+  fuzz)
+    install_packages
+    fuzz "${1:-60}"
+    ;;
+  *) echo "usage: scripts/setup.sh [play|test|fuzz|install] [game options | seconds]" >&2; exit 2 ;;
 esac
