@@ -36,7 +36,7 @@ Loader Kind() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::Quiet(), true);
-    static eng::Engine engine;
+    static eng::Engine& engine = *new eng::Engine;  // kept to the end: the registry it uses goes first at exit
     static ShopManager* shop = eng::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
     // In the order of the seeds' first letters: a fish, b hook, ...
     static const Loader kinds[] = {
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Kind<eng::AnimatorController>(),
         [](const nlohmann::json& json) { StateObjects::FillShopTables(*shop, json, "fuzz"); },
     };
-    (void)quiet;
+    (void)quiet, (void)engine;
     if (size == 0) return 0;
     const size_t kind = static_cast<unsigned char>(data[0] - 'a') % std::size(kinds);
     if (auto json = eng::ParseJsonLimited(fuzz::Text(data + 1, size - 1))) kinds[kind](*json);

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Quiet();
         return eng::PlayerPrefs::Open(":memory:");
     }();
-    static eng::Engine engine;
+    static eng::Engine& engine = *new eng::Engine;  // kept to the end: the registry it uses goes first at exit
+    (void)engine;
     if (!ready) std::abort();
 
     const std::string_view text = fuzz::Text(data, size);

@@ -180,7 +180,9 @@ void InputControls::PlayerActions::AddCallbacks(IPlayerActions* instance) const 
         {SpeedDown(), &IPlayerActions::OnSpeedDown}, {StopFishing(), &IPlayerActions::OnStopFishing},
     };
     auto& handles = m_Wrapper->m_PlayerActionsCallbackHandles[instance];
-    for (auto [action, method] : slots) {
+    for (const auto& slot : slots) {
+        eng::InputAction* action = slot.first;
+        const Method method = slot.second;  // a plain variable: clang 14 cannot capture a structured binding
         if (!action) continue;
         auto call = [instance, method](const Context& c) { (instance->*method)(c); };
         handles.push_back(action->started.Register(call));
