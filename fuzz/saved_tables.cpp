@@ -11,7 +11,7 @@
 
 namespace {
 HandBookModel* FreshBook() {
-    GameArchitecture::ResetForTests();
+    GameArchitecture::ResetInstance();
     return GameArchitecture::Interface()->GetModel<HandBookModel>();
 }
 }  // namespace
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     book->Save();
     book = FreshBook();
     if (book->FishKillCountDic() != kills || book->BoxStatusDic() != boxes) std::abort();
-    GameArchitecture::ResetForTests();
+    GameArchitecture::ResetInstance();
     return 0;
 }

@@ -87,7 +87,7 @@ TEST_F(HandBookModelTest, DeepTablesAreRefusedAndLargeValuesLoggedCut) {
     EXPECT_EQ(log.Count("nested deeper than"), 2);
 
     // Deep enough to be read, and long: each is skipped with a short line and its size.
-    GameArchitecture::ResetForTests();
+    GameArchitecture::ResetInstance();
     log.Clear();
     const std::string nested = std::string(60, '[') + "\"" + std::string(100000, 'x') + "\"" + std::string(60, ']');
     eng::PlayerPrefs::SetString("fishKillCountDic", "{\"1\":" + nested + ",\"" + std::string(5000, '9') + "\":1,\"2\":3}");
