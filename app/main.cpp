@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameBoot.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/content/GameBoot.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,4 +1,4 @@
-#include "game/content/GameBoot.h"
+#include "app/GameBoot.h"
 
 #include <algorithm>
 #include <cstdio>
