@@ -9,7 +9,7 @@ class UIShopPanel;
 
 class RefreshShopPanelCommand : public eng::arch::AbstractCommand {
 public:
-    explicit RefreshShopPanelCommand(UIShopPanel* view) : view(view) {}
+    explicit RefreshShopPanelCommand(UIShopPanel* panel) : view(panel) {}
 
     UIShopPanel* view;
 

@@ -184,7 +184,7 @@ void InputControls::PlayerActions::AddCallbacks(IPlayerActions* instance) const 
         eng::InputAction* action = slot.first;
         const Method method = slot.second;  // a plain variable: clang 14 cannot capture a structured binding
         if (!action) continue;
-        auto call = [instance, method](const Context& c) { (instance->*method)(c); };
+        auto call = [instance, m = method](const Context& c) { (instance->*m)(c); };
         handles.push_back(action->started.Register(call));
         handles.push_back(action->performed.Register(call));
         handles.push_back(action->canceled.Register(call));

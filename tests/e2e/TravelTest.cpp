@@ -204,11 +204,11 @@ TEST_F(travel, ATableWithoutTheCurrentOrTheOfferedMapLeavesTheTextAndSaysWhy) {
         auto table = std::make_shared<MapSO>();
         table->mapInfos = c.rows;
         eng::Resources::Put<MapSO>("MapSO", table);
-        eng::LogCapture log;
+        eng::LogCapture logs;
         TapWidget("MapButton");
         ASSERT_TRUE(DialogShown());
         EXPECT_EQ(DialogText(), "");
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.logged));
+        EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, c.logged));
         TapWidget("NoButton");
     }
 }

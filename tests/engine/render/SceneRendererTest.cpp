@@ -49,7 +49,7 @@ protected:
 };
 
 struct Layer : OverlayLayer {
-    Layer(int key, std::vector<int>& log) : key(key), log(log) {}
+    Layer(int sortKey, std::vector<int>& drawn) : key(sortKey), log(drawn) {}
     int OverlaySortKey() const override { return key; }
     void DrawOverlay(DrawContext& c) override {
         log.push_back(key);

@@ -402,7 +402,7 @@ TEST_F(TemplateTest, UnknownSelfReferencingAndReRegisteredTemplates) {
     // A new builder replaces the old template.
     GameObject* old = Resources::LoadTemplate("Ui/Thing");
     Ref<GameObject> oldRef(old);
-    Resources::RegisterTemplate("Ui/Thing", [](GameObject* root) { root->SetTag("New"); });
+    Resources::RegisterTemplate("Ui/Thing", [](GameObject* made) { made->SetTag("New"); });
     GameObject* fresh = Resources::LoadTemplate("Ui/Thing");
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->tag(), "New");

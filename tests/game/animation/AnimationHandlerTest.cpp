@@ -258,7 +258,7 @@ TEST_F(AnimationHandlerTest, GroupLengthsAreCachedUnlessLiveTesting) {
     };
     Frames(1);  // the tables are built at the first frame
     member->lengths["x"] = 2.0f;
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.handler->getAnimationLength("G"), c.afterChange) << c.what;
+    for (const auto& row : cases) EXPECT_FLOAT_EQ(row.handler->getAnimationLength("G"), row.afterChange) << row.what;
 }
 
 TEST_F(AnimationHandlerTest, GroupHandlersReportUnknownGroups) {
