@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the game needs on a Debian machine, builds it, then plays or tests.
 #   scripts/setup.sh play [game options]   install, build (Release) and start the game
-#   scripts/setup.sh test                  install, build and run every test twice:
-#                                          a normal build and an ASan+UBSan build, each
-#                                          test alone and each test program whole, shuffled;
-#                                          then run each fuzz target for 5 seconds
+#   scripts/setup.sh test [VARIANT...]     install, build and run every test in each variant
+#                                          (default all): gcc (RelWithDebInfo) and asan (GCC
+#                                          ASan+UBSan Debug), each test alone and each test
+#                                          program whole, shuffled; clang (RelWithDebInfo), each
+#                                          program once, shuffled; fuzz (each fuzz target 5 s)
 #   scripts/setup.sh fuzz [SECONDS]        install, build the fuzz targets with clang and run each
 #                                          for SECONDS (default 60); fails on the first crash
 #   scripts/setup.sh install               only install the packages
@@ -41,10 +42,14 @@ build() {  # build DIR TYPE [extra cmake args]
 
 run_tests() {  # run_tests DIR
   (cd "$1" && ctest --output-on-failure -j "$(jobs)" --timeout 300)
+  run_programs "$1"
+}
+
+run_programs() {  # run_programs DIR
   # ctest runs each test alone; one run of each program, whole and in a shuffled order, shows
   # what a test leaves behind for another. The seed is printed, to replay a failure.
   local program seed
-  for program in engine_tests game_tests e2e_tests; do
+  for program in engine_tests backend_tests game_tests e2e_tests; do
     [ -x "$1/tests/$program" ] || continue
     seed=$((RANDOM % 99999 + 1))
     echo "$program, whole and shuffled (--gtest_shuffle --gtest_random_seed=$seed):"
@@ -73,6 +78,22 @@ fuzz() {  # fuzz SECONDS: every target in fuzz/, each for SECONDS, from its seed
   done
 }
 
+# Test variants: each builds its own tree and runs its tests there.
+VARIANTS=(gcc asan clang fuzz)
+variant_gcc() {
+  build build-ci RelWithDebInfo -DCMAKE_CXX_COMPILER=g++
+  run_tests build-ci
+}
+variant_asan() {
+  build build-asan Debug -DCMAKE_CXX_COMPILER=g++ -DFB_SANITIZE=ON -DFB_BUILD_BENCH=OFF
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+}
+variant_clang() {  # the second compiler: everything builds, and each program runs once
+  build build-clang RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFB_BUILD_BENCH=OFF
+  run_programs build-clang
+}
+variant_fuzz() { fuzz 5; }
+
 cmd=${1:-play}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -84,15 +105,18 @@ case "$cmd" in
     ;;
   test)
     install_packages
-    build build-ci RelWithDebInfo
-    run_tests build-ci
-    build build-asan Debug -DFB_SANITIZE=ON -DFB_BUILD_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
-    fuzz 5
+    [ $# -gt 0 ] || set -- "${VARIANTS[@]}"
+    for v in "$@"; do
+      declare -F "variant_$v" >/dev/null || { echo "unknown test variant: $v (${VARIANTS[*]})" >&2; exit 2; }
+    done
+    for v in "$@"; do
+      echo "== test variant $v"
+      "variant_$v"
+    done
     ;;
   fuzz)
     install_packages
     fuzz "${1:-60}"
     ;;
-  *) echo "usage: scripts/setup.sh [play|test|fuzz|install] [game options | seconds]" >&2; exit 2 ;;
+  *) echo "usage: scripts/setup.sh [play [game options]|test [variant...]|fuzz [seconds]|install]" >&2; exit 2 ;;
 esac
