@@ -14,7 +14,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const eng::HttpResponse& WaitFor(const std::shared_ptr<eng::HttpCall>& call, std::chrono::seconds limit = 20s) {
+// A copy of the answer: the call may go with the expression that made it.
+eng::HttpResponse WaitFor(const std::shared_ptr<eng::HttpCall>& call, std::chrono::seconds limit = 20s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!call->done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
     return call->response();
