@@ -99,7 +99,10 @@ protected:
         ASSERT_LT(took, std::chrono::seconds(3)) << "a frame took seconds at frame " << frame;
         ++frame;
         const std::string scene = eng::SceneManager::GetActiveScene().name();
-        if (scene != lastScene) ++sceneChanges, lastScene = scene;
+        if (scene != lastScene) {
+            ++sceneChanges;
+            lastScene = scene;
+        }
         CheckState();
     }
     void CheckState() {
@@ -253,8 +256,10 @@ protected:
             }
         }
         if (HasFatalFailure()) return;
-        if (std::getenv("FB_MONKEY_SEEDS"))
-            std::printf("monkey seed %u: %d frames, %d scene changes\n", seed, frame, sceneChanges), std::fflush(stdout);
+        if (std::getenv("FB_MONKEY_SEEDS")) {
+            std::printf("monkey seed %u: %d frames, %d scene changes\n", seed, frame, sceneChanges);
+            std::fflush(stdout);
+        }
         for (const eng::LogLine& line : log.lines()) {
             if (line.level != eng::LogLevel::Error) continue;
             const bool allowed = std::any_of(kAllowedErrors.begin(), kAllowedErrors.end(), [&](const char* known) {
