@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <memory>
 
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SdlApp.h"
@@ -10,6 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Scenes.h"
@@ -17,6 +22,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
+#include "game/platform/KitSettings.h"
 
 namespace GameBoot {
 
@@ -29,8 +35,19 @@ void LogProgress() {
                    arch->GetModel<InventoryModel>()->capability.Value());
 }
 
+// The kit settings of the run: the file given, else kit.json beside the saved progress.
+KitSettings ReadKitSettings(const Settings& settings) {
+    if (!settings.kitSettings.empty()) return KitSettings::Load(settings.kitSettings, true);
+    const std::filesystem::path prefs = eng::PlayerPrefs::DefaultPath(settings.dataDir);
+    if (prefs == ":memory:") return KitSettings{};
+    return KitSettings::Load((prefs.parent_path() / "kit.json").string(), false);
+}
+
 int Play(const Settings& settings, eng::Engine& engine) {
     eng::Screen::SetSize(settings.width, settings.height);
+    const KitSettings kit = ReadKitSettings(settings);
+    KitSettings::SetCurrent(kit);
+    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(kit.hostMode, kit.launchCommands));
     Scenes::RegisterBuildList();
     eng::SceneManager::LoadScene(0);
     engine.LoadPendingScene();
@@ -47,6 +64,7 @@ int Play(const Settings& settings, eng::Engine& engine) {
     }
     if (settings.headless) {
         engine.RunFrames(settings.frames < 0 ? 600 : settings.frames);
+        eng::Application::NotifyQuitting();
         return 0;
     }
     eng::SdlApp app;
@@ -56,6 +74,7 @@ int Play(const Settings& settings, eng::Engine& engine) {
     }
     app.OpenAudio();
     app.RunWindowLoop(settings.frames);
+    eng::Application::NotifyQuitting();
     return 0;
 }
 }  // namespace

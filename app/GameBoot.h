@@ -9,6 +9,7 @@ struct Settings {
     int frames = -1;
     std::string dataDir;
     std::string screenshot;
+    std::string kitSettings;  // the kit settings file; empty: kit.json in the data folder, when there
     int width = 540;
     int height = 960;
 };

@@ -20,7 +20,8 @@ std::string UsageText() {
            "  --frames N        stop after N frames\n"
            "  --data-dir DIR    keep the saved progress in DIR\n"
            "  --screenshot PATH write the last frame to PATH as PNG\n"
-           "  --size WxH        window or screenshot size in pixels (default 540x960)\n";
+           "  --size WxH        window or screenshot size in pixels (default 540x960)\n"
+           "  --kit-settings FILE  read the kit settings from FILE (default: kit.json in the data folder)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -52,6 +53,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(r.options.screenshot)) {
                 r.error = "--screenshot needs a file path";
+                return r;
+            }
+        } else if (a == "--kit-settings") {
+            if (!value(r.options.kitSettings)) {
+                r.error = "--kit-settings needs a file path";
                 return r;
             }
         } else if (a == "--size") {

@@ -11,6 +11,7 @@ struct Options {
     int frames = -1;  // -1: run until quit
     std::string dataDir;
     std::string screenshot;
+    std::string kitSettings;
     int width = 540;
     int height = 960;
 };

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     settings.frames = o.frames;
     settings.dataDir = o.dataDir;
     settings.screenshot = o.screenshot;
+    settings.kitSettings = o.kitSettings;
     settings.width = o.width;
     settings.height = o.height;
     return GameBoot::Run(settings);

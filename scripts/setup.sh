@@ -17,7 +17,7 @@ PACKAGES=(build-essential cmake pkg-config python3
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev libpugixml-dev)
 
 install_packages() {
   local missing=()

@@ -18,6 +18,7 @@
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
 #include "game/fishing/ObjectSpawner.h"
+#include "game/platform/GameScene.h"
 #include "game/world/PlayerMovement.h"
 
 namespace HubScene {
@@ -147,6 +148,8 @@ void Build() {
     PlayerRig::BuildTitle(hud);
     // Taps reach the title's and the HUD's buttons.
     eng::GameObject::Create("EventSystem")->AddComponent<eng::ui::EventSystem>();
+    // Hides the kit's loading overlay and log canvas once the hub runs.
+    eng::GameObject::Create("GameScene")->AddComponent<GameScene>();
 
     engine.ResumeWakes();
 }

@@ -19,6 +19,7 @@
 #include "game/content/BookPanelsContent.h"
 #include "game/content/UIContent.h"
 #include "game/content/WidgetLayout.h"
+#include "game/content/RewardBadge.h"
 #include "game/fishing/UISpool.h"
 #include "game/progression/BtnAddMoney.h"
 #include "game/progression/UIShopPanel.h"
@@ -95,9 +96,9 @@ void BuildCounters(UIInGameButton* hud, eng::Transform* parent) {
         *c.text = Label(Rect("Text", box, {0, 0.5f}, {155, 0}, {150, 80}), "0", 40);
     }
     // The coin button pays after a rewarded advertisement; it stays on while fishing.
-    PictureButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84})
-        ->gameObject()
-        ->AddComponent<BtnAddMoney>();
+    eng::ui::Button* addMoney = PictureButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84});
+    addMoney->gameObject()->AddComponent<BtnAddMoney>();
+    RewardBadge::Add(addMoney->transform());
 }
 
 // The skin, handbook and travel buttons in the upper centre; the shop in the lower centre.

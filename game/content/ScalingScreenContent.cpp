@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/RewardBadge.h"
 #include "game/content/Scenes.h"
 #include "game/content/WidgetLayout.h"
 #include "game/scaling/ConfirmDoneUI.h"
@@ -127,6 +128,7 @@ void BuildScalingScreen(eng::Camera* /*camera*/) {
     screen->m_TrashClickAndPressButton = trash->gameObject()->AddComponent<ClickAndPressButton>();
     screen->m_OneTapScalButton =
         MakeButton(kOneTapButton, root, {0.5f, 0}, {0, 150}, {300, 150}, eng::Color::FromHex("#B9770E"), "一键刮鳞");
+    RewardBadge::Add(screen->m_OneTapScalButton->transform());
     eng::ui::Button* doneButton = MakeButton(kDoneButton, root, {0.5f, 0}, {340, 150}, {300, 150},
                                              eng::Color::FromHex("#1E8449"), "完成");
     auto* confirm = doneButton->gameObject()->AddComponent<DoneScalingButton>();

@@ -1,5 +1,18 @@
 #pragma once
-// The start scene: for now it only hands over to the hub, as it wakes.
+// The kit's start scene (build index 0): the kit root "Game Framework" with its six components,
+// the splash, the loading overlay and the on-screen log; the command channel "AutoAdSettings";
+// the timed advertisements "TreasureBox" with the treasure box panel and the eye panel
+// "EyeManager". Switches come from the kit settings of the run.
 namespace StartScene {
+
+inline constexpr const char* kSplashCanvas = "Canvas Splash";
+inline constexpr const char* kLoadingPanel = "Panel_Loading";
+inline constexpr const char* kLogCanvas = "Canvas Log";
+inline constexpr const char* kTreasureBox = "TreasureBox";
+inline constexpr const char* kBoxPanel = "Panel_TreasureBox";
+inline constexpr const char* kEyeManager = "EyeManager";
+inline constexpr const char* kEyePanel = "Panel_Eye";
+
 void Build();
-}
+
+}  // namespace StartScene

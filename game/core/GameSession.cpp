@@ -11,6 +11,7 @@
 #include "game/core/PlayerInventory.h"
 #include "game/core/PlayerStats.h"
 #include "game/fishing/HookLauncher.h"
+#include "game/platform/KitReset.h"
 #include "game/platform/NUFix.h"
 #include "game/platform/Notification.h"
 #include "game/platform/ReferencePool.h"
@@ -74,7 +75,9 @@ void GameSession::Reset() {
     ScalingSceneManager::Instance.Reset();
     AdEvent::Notification::instance.Reset();
 
-    // The kit's pool of reusable event objects.
+    // The kit: its root's components, the command channel, the reward table, the timed
+    // advertisements, the settings of the run; then its pool of reusable event objects.
+    KitReset::Reset();
     Quillmere::ReferencePool::ClearAll();
 
     std::vector<void (*)()> added;

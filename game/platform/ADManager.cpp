@@ -1,12 +1,17 @@
 #include "game/platform/ADManager.h"
 
-#include "engine/core/Log.h"
+#include "game/platform/AdUtils.h"
 
-void ADManager::Instance::ShowWhiteAd() { eng::Log::Info("ShowWhiteAd"); }
-void ADManager::Instance::ShowBlackAd() { eng::Log::Info("ShowBlackAd"); }
-void ADManager::Instance::ShowBox() { eng::Log::Info("ShowBox"); }
+void ADManager::Instance::ShowBlackAd() { AdUtils::ShowBlackAd(); }
+void ADManager::Instance::ShowWhiteAd() { AdUtils::ShowWhiteAd(); }
+void ADManager::Instance::ShowBox() { AdUtils::ShowBox(); }
+void ADManager::Instance::Show(int /*addition*/) { AdUtils::ShowBox(); }
 
 void ADManager::Instance::ShowRewardAD(std::function<void()> onSuccess, std::function<void()> /*onFailure*/) {
-    eng::Log::Info("ShowRewardAD");
-    if (onSuccess) onSuccess();
+    AdUtils::ShowReward(std::move(onSuccess));
+}
+
+void ADManager::Instance::ShowRewardAD(const std::string& callBackObjectName, const std::string& callBackMethodName,
+                                       const std::string& param, std::function<void()> /*onFailure*/) {
+    AdUtils::ShowRewardAD(callBackObjectName, callBackMethodName, param);
 }

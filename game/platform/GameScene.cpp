@@ -1,9 +1,11 @@
 #include "game/platform/GameScene.h"
 
+#include "game/platform/AntiaddictionComponent.h"
+#include "game/platform/GameEntry.h"
+
 void GameScene::Start() {
-    // The overlay and the log canvas belong to the kit root's compliance component, which the
-    // start scene does not build yet: until it does there is nothing to hide. With the root in
-    // place this becomes
-    //     GameEntry::Antiaddiction()->ShowLoadingPanel(false);
-    //     GameEntry::Antiaddiction()->CanvasLogEnable(false);
+    Quillmere::AntiaddictionComponent* compliance = Quillmere::GameEntry::Antiaddiction();
+    if (!compliance) return;  // the hub started without the kit root
+    compliance->ShowLoadingPanel(false);
+    compliance->CanvasLogEnable(false);
 }

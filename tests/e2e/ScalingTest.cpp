@@ -259,10 +259,11 @@ TEST_F(scaling, OneTapScalesTheWaitingFishAndAHeldTrashThrowsTheLastOneAway) {
     Run(1.5f);
     ASSERT_EQ(Manager()->Fish(), caught[0]);
 
-    // The advertisement pays at once on the desktop: both waiting fish are scaled at 0.8 of
-    // what their scales are worth; the one on the board stays there.
+    // The desktop host grants the advertisement a frame later: both waiting fish are scaled at
+    // 0.8 of what their scales are worth; the one on the board stays there.
     const int attainable = Manager()->numOfScales * caught[1]->scaleValue;
     Tap(ScalingScreenContent::kOneTapButton);
+    engine.Step();
     EXPECT_EQ(Notices(UIScalingFish::kOneTapDoneNotice), 1);
     ASSERT_EQ(Stores().scaledFish.size(), 2u);
     EXPECT_EQ(Stores().scaledFish[0], caught[1]);
@@ -275,7 +276,7 @@ TEST_F(scaling, OneTapScalesTheWaitingFishAndAHeldTrashThrowsTheLastOneAway) {
     log.Clear();
     Tap(ScalingScreenContent::kOneTapButton);
     EXPECT_EQ(Notices(UIScalingFish::kNoFishNotice), 1);
-    EXPECT_FALSE(log.Contains("ShowRewardAD"));
+    EXPECT_FALSE(log.Contains("ShowRewardedVideoAd"));
 
     // A short press on the trash does nothing; a held one throws the fish up and out.
     const eng::Vec2 trash = WidgetCentre(ScalingScreenContent::kTrashButton);

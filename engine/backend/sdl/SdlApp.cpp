@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Keyboard.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SceneRenderer.h"
@@ -62,8 +63,15 @@ void SdlApp::PumpEvents() {
                 Engine::Get().RequestQuit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    input_.ReleaseAll();
+                    focused_ = false;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) Engine::Get().RequestQuit();
+                break;
+            case SDL_APP_LOWMEMORY:
+                Application::NotifyLowMemory();
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) window_.ToggleFullscreen();
@@ -109,12 +117,26 @@ void SdlApp::WaitForNextFrame() {
     }
 }
 
+void SdlApp::ApplyHints() {
+    const bool neverSleep = Application::neverSleep();
+    if (neverSleep == screenSaverOff_) return;
+    screenSaverOff_ = neverSleep;
+    if (neverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 int SdlApp::RunWindowLoop(int maxFrames) {
     Engine& engine = Engine::Get();
     int frames = 0;
     while (window_.isOpen() && (maxFrames < 0 || frames < maxFrames) && !engine.quitRequested()) {
         PumpEvents();
         if (engine.quitRequested()) break;
+        ApplyHints();
+        if (!focused_ && !Application::runInBackground()) {  // in the background the game waits
+            ++frames;
+            WaitForNextFrame();
+            continue;
+        }
         // The frame is drawn in the loop's Render phase, after the updates and before the
         // end-of-frame destroys and scene loads, like every frame the player sees.
         RenderService& render = engine.Service<RenderService>();

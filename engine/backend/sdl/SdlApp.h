@@ -55,12 +55,16 @@ public:
 private:
     bool BeginWindowFrame();
     void WaitForNextFrame();
+    // The run-in-background and never-sleep hints of the application services.
+    void ApplyHints();
 
     SdlWindow window_;
     std::unique_ptr<SdlRenderer> renderer_;
     SdlInput input_;
     bool audioOpen_ = false;
     uint64_t nextFrameAt_ = 0;
+    bool focused_ = true;
+    bool screenSaverOff_ = true;  // SDL keeps the screen saver off unless told otherwise
     std::string error_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/progression/BtnAddMoney.h"
 #include "game/progression/ShopFixture.h"
 #include "game/progression/UIShopPanel.h"
+#include "support/KitRoot.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIProgress.h"
 
@@ -181,6 +182,7 @@ TEST_F(UIShopPanelTest, DestroyedPanelsStopListening) {
 }
 
 TEST_F(UIShopPanelTest, TheCoinButtonPaysAfterTheRewardAndSaturates) {
+    BuildKitRoot(false);
     engine.SuspendWakes();
     eng::GameObject* object = eng::GameObject::Create("Coins");
     auto* button = object->AddComponent<eng::ui::Button>();
@@ -188,13 +190,16 @@ TEST_F(UIShopPanelTest, TheCoinButtonPaysAfterTheRewardAndSaturates) {
     engine.ResumeWakes();
 
     SetMoney(100);
-    Click(button);  // the desktop advertisement rewards at once
+    Click(button);
+    EXPECT_EQ(Money(), 100) << "paid when the host reports the reward";
+    engine.Step();  // the desktop host grants it at the start of the next frame
     EXPECT_EQ(Money(), 600);
     EXPECT_EQ(events.back(), "toast:获得500金币");
     EXPECT_EQ(button->onClick.listenerCount(), 1);
 
     SetMoney(std::numeric_limits<int>::max() - 100);
     Click(button);
+    engine.Step();
     EXPECT_EQ(Money(), std::numeric_limits<int>::max());
 }
 

@@ -13,6 +13,7 @@
 #include "game/scaling/ConfirmDoneUI.h"
 #include "game/scaling/ScalingFixture.h"
 #include "game/scaling/UIScalingFish.h"
+#include "support/KitRoot.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class ScalingScreenTest : public ScalingTest {
 protected:
     void SetUp() override {
         ScalingTest::SetUp();
+        BuildKitRoot(true);  // simulated rewards: the one-tap advertisement pays at once
         eng::SceneManager::AddToBuild("Hub World", [this] { ++hubLoads; });
         eng::SceneManager::AddToBuild("Scaling", [this] {
             ++scalingLoads;
@@ -109,7 +111,7 @@ TEST_F(ScalingScreenTest, OneTapScalesEveryWaitingFishAtFourFifthsOfItsScales) {
     LoadScene({board, twelve, noContainer, third});
 
     ButtonNamed(ScalingScreenContent::kOneTapButton)->onClick.Invoke();
-    EXPECT_TRUE(log.Contains("ShowRewardAD"));
+    EXPECT_TRUE(log.Contains("模拟发送奖励，参数:2468483755358."));
     EXPECT_EQ(Notices(UIScalingFish::kOneTapDoneNotice), 1);
     EXPECT_TRUE(Inventory().unscaledFish.empty());
     ASSERT_EQ(Inventory().scaledFish.size(), 3u);
@@ -167,7 +169,7 @@ TEST_F(ScalingScreenTest, OneTapAsksForNoAdvertisementWhenThereIsNothingToDo) {
 
         ButtonNamed(ScalingScreenContent::kOneTapButton)->onClick.Invoke();
         EXPECT_EQ(notices, std::vector<std::string>{c.notice});
-        EXPECT_FALSE(log.Contains("ShowRewardAD"));
+        EXPECT_FALSE(log.Contains("模拟发送奖励"));
         EXPECT_EQ(Inventory().unscaledFish.size(), static_cast<size_t>(c.waiting));
         EXPECT_EQ(Inventory().scaledFish.size(), scaledBefore);
         Inventory().scaledFish.clear();

@@ -21,6 +21,7 @@
 #include "game/progression/UISkinPanel.h"
 #include "game/ui/UIInGameButton.h"
 #include "game/ui/UIManager.h"
+#include "support/KitRoot.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class UIInGameButtonTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
+        BuildKitRoot(false);
         StateObjects::BuildStateObjects();
         UIContent::BuildUIRoot();
         hud = HudContent::BuildHud();
@@ -150,7 +152,7 @@ TEST_F(UIInGameButtonTest, PanelButtonsOpenTheirPanelsAndAskForAnAdvertisementEv
     const bool travelPanel = eng::Resources::HasTemplate("UIMapPanel");
     hud->MapBtnButton()->onClick.Invoke();
     hud->MapBtnButton()->onClick.Invoke();
-    EXPECT_EQ(log.Count("ShowWhiteAd"), 2);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd()"), 2);
     EXPECT_EQ(log.Count("没有加载到对应的窗口 窗口名字：UIMapPanel"), travelPanel ? 0 : 2);
     if (travelPanel) UIManager::Instance().HidePanel("UIMapPanel");
     // The handbook leaves the HUD as it is; the skin panel hides it while it is open.
@@ -163,13 +165,13 @@ TEST_F(UIInGameButtonTest, PanelButtonsOpenTheirPanelsAndAskForAnAdvertisementEv
     EXPECT_FALSE(HudShown());
     UIManager::Instance().HidePanel<UISkinPanel>();
     EXPECT_TRUE(HudShown());
-    EXPECT_EQ(log.Count("ShowWhiteAd"), 4);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd()"), 4);
 
     // The shop hides the HUD while it is open.
     HudContent::RegisterShopPanelTemplate();
     hud->shopButton->onClick.Invoke();
     EXPECT_FALSE(HudShown());
-    EXPECT_EQ(log.Count("ShowWhiteAd"), 5);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd()"), 5);
     UIManager::Instance().HidePanel<UIShopPanel>();
     EXPECT_TRUE(HudShown());
     EXPECT_TRUE(hud->shopButton->interactable);

@@ -7,6 +7,7 @@
 #include "game/core/PlayerStats.h"
 #include "game/world/CameraManager.h"
 #include "game/world/HubFixture.h"
+#include "support/KitRoot.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(MainMenuTest, TheFirstTitleZoomsOutAndHoldsTheGameWhicheverStartsFirst) {
 }
 
 TEST_F(MainMenuTest, StartButtonStartsTheGameShowsTheHudAndZoomsBackIn) {
+    BuildKitRoot(false);
     LoadHub({.rig = true, .title = true});
     Run(3.5f);
     log.Clear();
@@ -54,8 +56,8 @@ TEST_F(MainMenuTest, StartButtonStartsTheGameShowsTheHudAndZoomsBackIn) {
     ASSERT_EQ(log.lines().size() >= 2, true);
     int box = -1, black = -1;
     for (size_t i = 0; i < log.lines().size(); ++i) {
-        if (log.lines()[i].text == "ShowBox") box = static_cast<int>(i);
-        if (log.lines()[i].text == "ShowBlackAd") black = static_cast<int>(i);
+        if (log.lines()[i].text == "Desktop host: BaoXiang()") box = static_cast<int>(i);
+        if (log.lines()[i].text == "Desktop host: ShowInterstitialAd2()") black = static_cast<int>(i);
     }
     EXPECT_GE(box, 0);
     EXPECT_GT(black, box);

@@ -1,0 +1,104 @@
+#include "game/platform/AppPlatformBase.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HostBridge.h"
+#include "game/platform/Constant.h"
+
+namespace Quillmere {
+
+using Names = Constant::AdMethodName;
+
+namespace {
+constexpr float kAppTypeWindowSeconds = 30.0f;
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && !text.empty();
+}
+}  // namespace
+
+std::string AppPlatformBase::GetArgsStr(const ArgList& args) {
+    if (args.empty()) return "空";
+    std::string out;
+    for (const std::string& a : args) out += a + ";";
+    return out;
+}
+
+int AppPlatformBase::ParseAppType(const std::optional<std::string>& text) {
+    int v = 0;
+    if (!text || !ParseInt(*text, v)) return 0;
+    return v;
+}
+
+void AppPlatformBase::LogFailure(const std::string& name, const ArgList& args, const std::string& error) {
+    if (LogsFailureAsWarning())
+        eng::Log::Warning("调用Android层参数为【{0}】的方法【{1}】时发生错误：{2}", GetArgsStr(args), name, error);
+    else
+        eng::Log::Info("{}", "调用Android层参数为【" + GetArgsStr(args) + "】的方法【" + name + "】时发生错误：" + error);
+}
+
+bool AppPlatformBase::Call(const std::string& name, const ArgList& args) {
+    eng::HostResult r = eng::Host::Call(name, args, eng::HostReturn::Nothing);
+    if (!r.ok) LogFailure(name, args, r.error);
+    return r.ok;
+}
+
+std::optional<int> AppPlatformBase::CallInt(const std::string& name, const ArgList& args) {
+    eng::HostResult r = eng::Host::Call(name, args, eng::HostReturn::Integer);
+    if (!r.ok) {
+        LogFailure(name, args, r.error);
+        return std::nullopt;
+    }
+    return r.integer;
+}
+
+std::optional<std::string> AppPlatformBase::CallText(const std::string& name, const ArgList& args) {
+    eng::HostResult r = eng::Host::Call(name, args, eng::HostReturn::Text);
+    if (!r.ok) {
+        LogFailure(name, args, r.error);
+        return std::nullopt;
+    }
+    return r.text;
+}
+
+int AppPlatformBase::GetAppType(const ArgList& args) {
+    if (eng::Time::realtimeSinceStartup() > kAppTypeWindowSeconds) return m_AppType;
+    m_AppType = ParseAppType(CallText(Names::GetAppType, args));
+    return m_AppType;
+}
+
+bool AppPlatformBase::IsFreeApp() { return GetAppType({}) != -1 && m_AppType == 0; }
+
+bool AppPlatformBase::IsQuitPermitted() {
+    const std::optional<int> raw = CallInt(Names::IsQuitPermitted, {});
+    const bool permitted = raw && *raw == 0;
+    eng::Log::Info("Quit permitted: {} (host answered {})", permitted, raw ? std::to_string(*raw) : "nothing");
+    return permitted;
+}
+
+Language AppPlatformBase::GetAppLanguage(const ArgList& args) {
+    const std::optional<int> raw = CallInt(Names::GetAppLanguage, args);
+    return raw ? LanguageFromInt(*raw) : Language::Unspecified;
+}
+
+bool AppPlatformBase::Quit(const ArgList& args) {
+    if (IsQuitPermitted()) {
+        eng::Application::Quit();
+        return true;
+    }
+    if (args.empty()) return Call(Names::Quit, {});
+    // The host takes the language as a number; anything else is not passed on as one.
+    int language = 0;
+    if (!ParseInt(args.front(), language)) {
+        eng::Log::Warning("Quit: the argument \"{}\" is not a number; the host is asked without it", args.front());
+        return Call(Names::Quit, {});
+    }
+    return Call(Names::Quit, {std::to_string(language)});
+}
+
+}  // namespace Quillmere

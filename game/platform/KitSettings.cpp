@@ -1,0 +1,118 @@
+#include "game/platform/KitSettings.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace {
+using nlohmann::json;
+
+KitSettings& CurrentSlot() {
+    static KitSettings current;
+    return current;
+}
+
+struct Reader {
+    std::vector<std::string>* problems;
+
+    void Problem(bool error, std::string text) {
+        if (error) eng::Log::Error("Kit settings: {}", text);
+        else eng::Log::Warning("Kit settings: {}", text);
+        if (problems) problems->push_back(std::move(text));
+    }
+    void WrongType(const std::string& key, const char* wanted) {
+        Problem(true, "\"" + key + "\" must be " + wanted + "; its default is kept");
+    }
+    void Bool(const json& v, const std::string& key, bool& out) {
+        if (v.is_boolean()) out = v.get<bool>();
+        else WrongType(key, "true or false");
+    }
+    void Seconds(const json& v, const std::string& key, float& out) {
+        if (v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 && v.get<double>() <= 3600)
+            out = static_cast<float>(v.get<double>());
+        else WrongType(key, "a number of seconds from 0 to 3600");
+    }
+    void Platform(const json& v, const std::string& key, Quillmere::GamePlatform& out) {
+        if (v.is_string() && Quillmere::TryParseGamePlatformName(v.get<std::string>(), out)) return;
+        if (v.is_number_integer() && v.get<int64_t>() >= 100 && v.get<int64_t>() <= 118) {
+            out = static_cast<Quillmere::GamePlatform>(v.get<int64_t>());
+            return;
+        }
+        WrongType(key, "a platform name (\"Hw\", \"Harmony\", ...) or its number 100 to 118");
+    }
+    void App(const json& v, const std::string& key, Quillmere::AppPlatform& out) {
+        if (v.is_string() && Quillmere::TryParseAppPlatformName(v.get<std::string>(), out)) return;
+        WrongType(key, "\"Pc\", \"Android\", \"Ios\" or \"Harmony\"");
+    }
+    void Mode(const json& v, const std::string& key, eng::DesktopHost::Mode& out) {
+        if (v.is_string() && eng::DesktopHost::ParseMode(v.get<std::string>(), out)) return;
+        WrongType(key, "\"grant\", \"decline\" or \"fail\"");
+    }
+    void Commands(const json& v, const std::string& key, std::string& out) {
+        if (v.is_string()) {
+            out = v.get<std::string>();
+            return;
+        }
+        if (v.is_array()) {
+            std::string joined;
+            for (const json& line : v) {
+                if (!line.is_string()) return WrongType(key, "a text or a list of texts");
+                joined += line.get<std::string>() + "\n";
+            }
+            out = joined;
+            return;
+        }
+        WrongType(key, "a text or a list of texts");
+    }
+};
+}  // namespace
+
+KitSettings KitSettings::Parse(std::string_view text, std::vector<std::string>* problems) {
+    KitSettings s;
+    Reader r{problems};
+    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        r.Problem(true, "the file is not JSON; every setting keeps its default");
+        return s;
+    }
+    if (!doc.is_object()) {
+        r.Problem(true, "the file must hold one JSON object; every setting keeps its default");
+        return s;
+    }
+    for (const auto& [key, v] : doc.items()) {
+        if (key == "compliance") r.Bool(v, key, s.compliance);
+        else if (key == "testMode") r.Bool(v, key, s.testMode);
+        else if (key == "clearDataRuntime") r.Bool(v, key, s.clearDataRuntime);
+        else if (key == "splashSeconds") r.Seconds(v, key, s.splashSeconds);
+        else if (key == "platform") r.Platform(v, key, s.platform);
+        else if (key == "whitePackage") r.Bool(v, key, s.whitePackage);
+        else if (key == "appPlatform") r.App(v, key, s.appPlatform);
+        else if (key == "gamePlatform") r.Platform(v, key, s.gamePlatform);
+        else if (key == "simulatedRewards") r.Bool(v, key, s.simulatedRewards);
+        else if (key == "rewardIconEnable") r.Bool(v, key, s.rewardIconEnable);
+        else if (key == "hostMode") r.Mode(v, key, s.hostMode);
+        else if (key == "launchCommands") r.Commands(v, key, s.launchCommands);
+        else r.Problem(false, "unknown key \"" + key + "\" is ignored");
+    }
+    return s;
+}
+
+KitSettings KitSettings::Load(const std::string& path, bool required) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (required) eng::Log::Warning("Kit settings: {} cannot be read; the defaults are used", path);
+        return KitSettings{};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    eng::Log::Info("Kit settings read from {}", path);
+    return Parse(text.str());
+}
+
+const KitSettings& KitSettings::Current() { return CurrentSlot(); }
+void KitSettings::SetCurrent(const KitSettings& settings) { CurrentSlot() = settings; }
+void KitSettings::ResetCurrent() { CurrentSlot() = KitSettings{}; }

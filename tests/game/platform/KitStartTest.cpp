@@ -1,0 +1,306 @@
+// The kit's start-up: the stored verification state, the loading text, the dictionaries, the
+// game speed, the kit settings file, and the timed advertisements with the box panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/StateTestFixture.h"
+#include "game/platform/AntiaddictionComponent.h"
+#include "game/platform/AutoAdSettings.h"
+#include "game/platform/BaseComponent.h"
+#include "game/platform/EyeManager.h"
+#include "game/platform/KitSettings.h"
+#include "game/platform/LocalizationManager.h"
+#include "game/platform/TreasureBox.h"
+#include "game/platform/TreasureBoxManager.h"
+#include "support/KitRoot.h"
+
+namespace {
+
+using Quillmere::AntiaddictionComponent;
+using Quillmere::Language;
+
+class KitStartTest : public StateTest {
+protected:
+    int Count(const char* fragment) const { return log.Count(fragment); }
+};
+
+TEST_F(KitStartTest, StoredVerificationStateTable) {
+    eng::SceneManager::AddToBuild("Start", [] {});
+    eng::SceneManager::AddToBuild("Hub World", [] {});
+    struct Case {
+        int stored;
+        const char* meaning;
+        bool loadsHub;
+        bool overlay;
+    } cases[] = {{0, "未认证", false, false}, {1, "未成年", false, true}, {2, "成年", true, true},
+                 {3, "未认证", false, false}, {-5, "未认证", false, false}};
+    for (const Case& c : cases) {
+        eng::PlayerPrefs::SetInt("IsVerified5", c.stored);
+        eng::PlayerPrefs::SetString("IdentityNum5", "110101");
+        engine.SuspendWakes();
+        eng::GameObject* root = eng::GameObject::Create("Root");
+        auto* compliance = root->AddComponent<AntiaddictionComponent>();
+        eng::GameObject* overlay = eng::GameObject::Create("Panel_Loading", root->transform());
+        overlay->SetActive(false);
+        compliance->Panel_Loading = overlay;
+        engine.ResumeWakes();
+        log.Clear();
+        compliance->CheckVerifiedState();
+        EXPECT_TRUE(log.Contains(std::string("verifieded is:") + c.meaning)) << c.stored;
+        EXPECT_EQ(compliance->verifiededNum, c.stored >= 0 && c.stored <= 2 ? c.stored : 0);
+        EXPECT_EQ(overlay->activeSelf(), c.overlay) << c.stored;
+        EXPECT_EQ(compliance->m_IdentityNum, c.stored == 1 ? "110101" : "") << c.stored;
+        engine.Step();
+        EXPECT_EQ(eng::SceneManager::GetActiveScene().name() == "Hub World", c.loadsHub) << c.stored;
+        eng::SceneManager::LoadScene("Start");
+        engine.Step();
+    }
+}
+
+TEST_F(KitStartTest, LoadingTextCyclesEverySixTenthsWhileTheOverlayShows) {
+    engine.SuspendWakes();
+    eng::GameObject* root = eng::GameObject::Create("Root");
+    auto* compliance = root->AddComponent<AntiaddictionComponent>();
+    compliance->m_Enable = true;
+    eng::GameObject* overlay = eng::GameObject::Create("Panel_Loading", root->transform());
+    compliance->Panel_Loading = overlay;
+    compliance->m_TextLoading = eng::GameObject::Create("Text", overlay->transform())->AddComponent<eng::ui::Text>();
+    engine.ResumeWakes();
+    eng::PlayerPrefs::SetInt("IsVerified5", 1);  // under age: the overlay stays up
+    std::vector<std::string> seen;
+    engine.Step(0.01f);  // the first frame: the cycle starts
+    for (int i = 0; i < 7; ++i) {
+        engine.Step(0.6f);
+        seen.push_back(compliance->m_TextLoading->text());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"加载中.", "加载中..", "加载中...", "加载中....", "加载中.....", "加载中",
+                                              "加载中."}));
+    overlay->SetActive(false);
+    engine.Step(0.6f);
+    EXPECT_EQ(compliance->m_TextLoading->text(), "加载中.") << "still while hidden";
+}
+
+TEST_F(KitStartTest, DictionaryTable) {
+    const std::string good = R"(<Dictionaries>
+      <Dictionary Language="English"><String Key="a" Value="A {0}"/></Dictionary>
+      <Dictionary Language="ChineseSimplified"><String Key="a" Value="甲{0}"/><Other/><String Key="b" Value="乙"/></Dictionary>
+    </Dictionaries>)";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+        size_t keys;
+        const char* says;
+    } cases[] = {
+        {"other language skipped", good, true, 2, "解析语言配置test成功."},
+        {"duplicate key", R"(<Dictionaries><Dictionary Language="ChineseSimplified"><String Key="a" Value="1"/>
+            <String Key="a" Value="2"/><String Key="c" Value="3"/></Dictionary></Dictionaries>)",
+         false, 1, "Can not add raw string with key 'a' which may be invalid or duplicate."},
+        {"malformed", "<Dictionaries><Dictionary", false, 0, "Can not parse dictionary data with exception"},
+    };
+    for (const Case& c : cases) {
+        Quillmere::LocalizationManager m;
+        m.language = Language::ChineseSimplified;
+        log.Clear();
+        EXPECT_EQ(m.ParseData(c.text, "test"), c.ok) << c.name;
+        EXPECT_EQ(m.count(), c.keys) << c.name;
+        EXPECT_TRUE(log.Contains(c.says)) << c.name;
+    }
+
+    Quillmere::LocalizationManager m;
+    m.language = Language::ChineseSimplified;
+    ASSERT_TRUE(m.ParseData(good, "test"));
+    EXPECT_EQ(m.GetString("a", {"1"}), "甲1");
+    EXPECT_EQ(m.GetString("a", {"{0}"}), "甲{0}") << "an argument is never a format";
+    EXPECT_EQ(m.GetString("zz"), "<NoKey>zz");
+    EXPECT_EQ(m.GetString("a").rfind("<Error>a,甲{0},", 0), 0u);
+
+    // The real dictionaries of both languages, and a missing one.
+    for (Language l : {Language::ChineseSimplified, Language::English}) {
+        Quillmere::LocalizationManager real;
+        real.language = l;
+        EXPECT_TRUE(real.LoadDictionary("Default")) << Quillmere::ToString(l);
+        EXPECT_GT(real.count(), 0u);
+    }
+    log.Clear();
+    EXPECT_FALSE(m.LoadDictionary("Missing"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "没有语言配置：Localization/ChineseSimplified/Dictionaries/Missing"));
+    EXPECT_FALSE(m.LoadDictionary(""));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Dictionary name is invalid."));
+}
+
+TEST_F(KitStartTest, GameSpeedNeverGoesBelowZero) {
+    auto* base = eng::GameObject::Create("Root")->AddComponent<Quillmere::BaseComponent>();
+    base->SetGameSpeed(-1);
+    EXPECT_EQ(base->GameSpeed(), 0.0f);
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    base->ResumeGame();
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    base->SetGameSpeed(2);
+    base->PauseGame();
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    base->ResumeGame();
+    EXPECT_EQ(eng::Time::timeScale(), 2.0f);
+    base->ResetNormalGameSpeed();
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+TEST_F(KitStartTest, KitSettingsTable) {
+    std::vector<std::string> problems;
+    KitSettings s = KitSettings::Parse(R"({"compliance": true, "splashSeconds": 2.5, "platform": "Harmony",
+        "gamePlatform": 104, "appPlatform": "Pc", "hostMode": "decline", "simulatedRewards": true,
+        "launchCommands": ["SetPlatform Oppo", "Reward false"]})", &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(s.compliance);
+    EXPECT_EQ(s.splashSeconds, 2.5f);
+    EXPECT_EQ(s.platform, Quillmere::GamePlatform::Harmony);
+    EXPECT_EQ(s.gamePlatform, Quillmere::GamePlatform::Google);
+    EXPECT_EQ(s.appPlatform, Quillmere::AppPlatform::Pc);
+    EXPECT_EQ(s.hostMode, eng::DesktopHost::Mode::Decline);
+    EXPECT_EQ(s.launchCommands, "SetPlatform Oppo\nReward false\n");
+
+    struct Case {
+        const char* text;
+        const char* says;
+    } bad[] = {
+        {R"({"compliance": "yes"})", "\"compliance\" must be"},
+        {R"({"splashSeconds": -1})", "\"splashSeconds\" must be"},
+        {R"({"platform": "hw"})", "\"platform\" must be"},
+        {R"({"platform": 99})", "\"platform\" must be"},
+        {R"({"hostMode": "maybe"})", "\"hostMode\" must be"},
+        {R"({"launchCommands": [1]})", "\"launchCommands\" must be"},
+        {R"({"colour": 1})", "unknown key \"colour\""},
+        {"[1, 2]", "one JSON object"},
+        {"{not json", "not JSON"},
+    };
+    for (const Case& c : bad) {
+        problems.clear();
+        KitSettings d = KitSettings::Parse(c.text, &problems);
+        ASSERT_EQ(problems.size(), 1u) << c.text;
+        EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
+        EXPECT_FALSE(d.compliance);
+        EXPECT_EQ(d.splashSeconds, 6.0f);
+        EXPECT_EQ(d.platform, Quillmere::GamePlatform::Hw);
+        EXPECT_EQ(d.hostMode, eng::DesktopHost::Mode::Grant);
+    }
+    EXPECT_EQ(KitSettings::Load((TempDir() / "none.json").string(), true).platform, Quillmere::GamePlatform::Hw);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "cannot be read"));
+}
+
+class TimedAdvertTest : public StateTest {
+protected:
+    // Whole seconds of game time at which the host was asked for method.
+    std::vector<int> Asked(const char* method, int seconds) {
+        std::vector<int> at;
+        for (int s = 1; s <= seconds; ++s) {
+            const int before = log.Count(method);
+            engine.Step(1.0f);
+            if (log.Count(method) > before) at.push_back(s);
+        }
+        return at;
+    }
+    TreasureBox* MakeBox(bool box, bool ad) {
+        BuildKitRoot(false);
+        engine.SuspendWakes();
+        eng::GameObject* go = eng::GameObject::Create("TreasureBox");
+        auto* t = go->AddComponent<TreasureBox>();
+        t->boxEnabled = box;
+        t->adEnabled = ad;
+        eng::GameObject::Create("Landscape", go->transform());
+        eng::GameObject::Create("Portrait", go->transform());
+        t->boxPanel = eng::GameObject::Create("Panel");
+        engine.ResumeWakes();
+        engine.Step(0.0f);  // its first frame, at game time 0
+        return t;
+    }
+};
+
+TEST_F(TimedAdvertTest, BoxAndInterstitialTimersRunOnGameTime) {
+    MakeBox(true, false);
+    EXPECT_EQ(Asked("Desktop host: BaoXiang()", 430), (std::vector<int>{180, 300, 420}));
+}
+
+TEST_F(TimedAdvertTest, InterstitialsEveryFortyFiveSecondsAndNothingWithBothOff) {
+    TreasureBox* t = MakeBox(false, true);
+    EXPECT_EQ(Asked("Desktop host: ShowInterstitialAd2()", 140), (std::vector<int>{45, 90, 135}));
+    eng::Time::SetTimeScale(0);
+    EXPECT_TRUE(Asked("Desktop host: ShowInterstitialAd2()", 100).empty()) << "game time stands still";
+    eng::Time::SetTimeScale(1);
+    eng::Destroy(t->gameObject());
+
+    TreasureBox* quiet = MakeBox(false, false);
+    EXPECT_TRUE(Asked("Desktop host:", 500).empty());
+    EXPECT_FALSE(quiet->boxPanel->activeSelf());
+    EXPECT_TRUE(quiet->transform()->children()[1]->gameObject()->activeSelf());
+}
+
+TEST_F(TimedAdvertTest, OrientationChildrenAreBoundsChecked) {
+    TreasureBox* t = MakeBox(false, false);
+    engine.SuspendWakes();
+    auto* settings = eng::GameObject::Create("AutoAdSettings")->AddComponent<AutoAdSettings>();
+    engine.ResumeWakes();
+    settings->Receiver("SetOrientation 0");
+    EXPECT_TRUE(t->transform()->children()[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(t->transform()->children()[1]->gameObject()->activeSelf());
+    settings->Receiver("SetOrientation 5");
+    settings->Receiver("SetOrientation -1");
+    for (auto* child : t->transform()->children()) EXPECT_FALSE(child->gameObject()->activeSelf());
+    EXPECT_EQ(log.Count("has no layout child"), 1) << "one warning";
+}
+
+TEST_F(TimedAdvertTest, TheBoxPanelAsksOnceAtHalfBar) {
+    BuildKitRoot(false);
+    engine.SuspendWakes();
+    eng::GameObject* panel = eng::GameObject::Create("Panel");
+    panel->SetActive(false);
+    auto* slider = eng::GameObject::Create("Bar", panel->transform())->AddComponent<eng::ui::Slider>();
+    auto* box = panel->AddComponent<TreasureBoxManager>();
+    box->BoxSlider = slider;
+    box->MaxValue = 10;
+    engine.ResumeWakes();
+    panel->SetActive(true);
+    for (int i = 0; i < 60; ++i) engine.Step();
+    EXPECT_EQ(log.Count("ShowRewardedVideoAd"), 0) << "no taps, nothing";
+    EXPECT_EQ(slider->value(), 0.0f);
+    for (int i = 0; i < 20 && panel->activeSelf(); ++i) {
+        box->OnClickOpenBox();
+        engine.Step();
+    }
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(log.Count("Desktop host: ShowRewardedVideoAd(\"\")"), 1);
+    EXPECT_GE(slider->value(), 5.0f - 0.1f);
+    for (int i = 0; i < 10; ++i) engine.Step();
+    EXPECT_EQ(log.Count("ShowRewardedVideoAd"), 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "发放奖励【null or empty】失败.")) << "the empty id pays nothing";
+
+    panel->SetActive(true);
+    EXPECT_EQ(slider->value(), 0.0f) << "a new pass";
+    EXPECT_FALSE(box->IsFinish);
+}
+
+TEST_F(TimedAdvertTest, TheEyePanelShowsOnlyWhileSwitchedOn) {
+    BuildKitRoot(false);
+    engine.SuspendWakes();
+    eng::GameObject* go = eng::GameObject::Create("EyeManager");
+    auto* eye = go->AddComponent<APK::EyeManager>();
+    eye->firstTime = 10;
+    eye->repeatTime = 10;
+    eye->eyePanel = eng::GameObject::Create("EyePanel");
+    eye->eyePanel->SetActive(false);
+    engine.ResumeWakes();
+    EXPECT_TRUE(Asked("Desktop host: ShowInterstitialAd2()", 12).empty());
+    EXPECT_EQ(log.Count("RepeatEye"), 1);
+    eye->SetEnabled(true);
+    EXPECT_EQ(Asked("Desktop host: ShowInterstitialAd2()", 10), (std::vector<int>{8}));
+    EXPECT_TRUE(eye->eyePanel->activeSelf());
+}
+
+}  // namespace
