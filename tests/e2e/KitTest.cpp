@@ -1,0 +1,181 @@
+// The publisher kit in the whole game: the boot from the start scene through the kit root to
+// "Hub World", the coin button's rewarded advertisement granted or declined by the desktop
+// host, a launch command batch from a kit settings file, and the hub loaded again.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Pointer.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/HudContent.h"
+#include "game/content/PlayerRig.h"
+#include "game/content/RewardBadge.h"
+#include "game/content/Scenes.h"
+#include "game/content/StartScene.h"
+#include "game/core/Events.h"
+#include "game/core/MoneyModel.h"
+#include "game/core/StateTestFixture.h"
+#include "game/platform/AdComponent.h"
+#include "game/platform/AutoAdSettings.h"
+#include "game/platform/EyeManager.h"
+#include "game/platform/GameEntry.h"
+#include "game/platform/PlatformAndroid.h"
+#include "game/platform/TreasureBox.h"
+#include "game/ui/BtnAddMoney.h"
+#include "support/BootToHub.h"
+
+namespace {
+
+class kit : public StateTest {
+protected:
+    void Boot(eng::DesktopHost::Mode mode = eng::DesktopHost::Mode::Grant) {
+        eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(mode));
+        Arch()->RegisterEvent<ShowNotificationEvent>([this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
+        ASSERT_TRUE(BootToHub(engine));
+        engine.Step();
+    }
+    // From the title into the game, where the HUD shows.
+    void StartGame() {
+        TapWidget(PlayerRig::kStartButtonName);
+        engine.RunFrames(240);
+        ASSERT_TRUE(eng::GameObject::Find(HudContent::kHudName));
+    }
+    void PointerTo(eng::Vec2 at, bool down) {
+        eng::Pointer::current().SetPosition(at);
+        eng::Pointer::current().SetPressed(down);
+        engine.Step();
+    }
+    void TapWidget(const char* name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        ASSERT_TRUE(go) << "no " << name << " is shown";
+        if (auto* canvas = go->GetComponentInParent<eng::ui::Canvas>()) canvas->UpdateLayout();
+        eng::Vec2 corners[4];
+        static_cast<eng::ui::RectTransform*>(go->transform())->GetWorldCorners(corners);
+        const eng::Vec2 at = (corners[0] + corners[2]) * 0.5f;
+        PointerTo(at, true);
+        PointerTo(at, false);
+    }
+    int Money() { return Model<MoneyModel>()->Money.Value(); }
+    static bool Shown(const char* name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        return go && go->activeInHierarchy();
+    }
+
+    std::vector<std::string> notices;
+};
+
+TEST_F(kit, BootsThroughStartSceneToHub) {
+    Boot();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+    eng::GameObject* root = Quillmere::GameEntry::Root();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name(), "Game Framework");
+    EXPECT_TRUE(Quillmere::GameEntry::Ad() && Quillmere::GameEntry::Antiaddiction() && Quillmere::GameEntry::Base() &&
+                Quillmere::GameEntry::Event() && Quillmere::GameEntry::Setting() && Quillmere::GameEntry::Localization());
+    EXPECT_FALSE(Shown(StartScene::kLoadingPanel)) << "the hub hid the overlay";
+    EXPECT_FALSE(Shown(StartScene::kLogCanvas)) << "and the log canvas";
+    EXPECT_FALSE(Shown(StartScene::kSplashCanvas));
+    EXPECT_NE(dynamic_cast<Quillmere::PlatformAndroid*>(Quillmere::GameEntry::Ad()->CurrentGamePlatform()), nullptr);
+    EXPECT_TRUE(log.Contains("解析语言配置Localization/"));
+    EXPECT_TRUE(log.Contains("Desktop host: GetAppType()"));
+}
+
+TEST_F(kit, CoinButtonIsPaidAFrameAfterTheHostGrants) {
+    Boot();
+    StartGame();
+    eng::GameObject* coins = eng::GameObject::Find("BtnAddMoney");
+    ASSERT_TRUE(coins);
+    EXPECT_TRUE(coins->transform()->Find(RewardBadge::kName)->gameObject()->activeSelf()) << "the reward badge shows";
+    const int before = Money();
+    eng::Pointer::current().SetPressed(false);
+    TapWidget("BtnAddMoney");  // the release frame asks; the host's answer arrives the frame after
+    EXPECT_TRUE(log.Contains("Desktop host: ShowRewardedVideoAd(\"2468483755358\")"));
+    engine.Step();
+    EXPECT_EQ(Money(), before + BtnAddMoney::kReward);
+    EXPECT_EQ(notices.back(), "获得500金币");
+    engine.RunFrames(5);
+    EXPECT_EQ(Money(), before + BtnAddMoney::kReward) << "paid once";
+}
+
+TEST_F(kit, DeclinedAdvertisementPaysNothingAndTheShopStillWorks) {
+    Boot(eng::DesktopHost::Mode::Decline);
+    StartGame();
+    const int before = Money();
+    TapWidget("BtnAddMoney");
+    engine.RunFrames(60);
+    EXPECT_EQ(Money(), before);
+    EXPECT_TRUE(notices.empty());
+    TapWidget("ShopButton");
+    EXPECT_TRUE(eng::GameObject::Find("UIShopPanel")) << "nothing waits on the advertisement";
+    TapWidget("CloseButton");
+    EXPECT_TRUE(eng::GameObject::Find(HudContent::kHudName));
+}
+
+TEST_F(kit, LoadingTheHubAgainKeepsOneKitRootAndOneSetOfTimedAdverts) {
+    Boot();
+    for (int i = 0; i < 2; ++i) {
+        eng::SceneManager::LoadScene(Scenes::kHub);
+        engine.RunFrames(3);
+        ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+    }
+    EXPECT_EQ(eng::FindObjectsOfType<Quillmere::GameEntry>(true).size(), 1u);
+    EXPECT_EQ(eng::FindObjectsOfType<Quillmere::AdComponent>(true).size(), 1u);
+    EXPECT_EQ(eng::FindObjectsOfType<AutoAdSettings>(true).size(), 1u);
+    EXPECT_EQ(eng::FindObjectsOfType<TreasureBox>(true).size(), 1u);
+    EXPECT_EQ(eng::FindObjectsOfType<APK::EyeManager>(true).size(), 1u);
+    EXPECT_FALSE(Shown(StartScene::kLoadingPanel));
+}
+
+// The program itself, with a kit settings file.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& args) {
+    ProgramRun r;
+    const std::string cmd = std::string(FB_TEST_BINARY_DIR) + "/fishing-boat " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST_F(kit, LaunchBatchFromAKitSettingsFileSwitchesTheBridge) {
+    const std::string dir = TempDir().string();
+    const std::string file = dir + "/launch.json";
+    std::ofstream(file) << R"({"launchCommands": "SetPlatform Harmony", "colour": "blue"})";
+    ProgramRun r = RunProgram("--headless --frames 10 --data-dir " + dir + " --kit-settings " + file);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("unknown key \"colour\""), std::string::npos) << r.output;
+    const size_t batch = r.output.find("设置当前发布平台为：Harmony");
+    ASSERT_NE(batch, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("当前游戏发布平台：Harmony", batch), std::string::npos) << "the refresh built the bridge";
+
+    // kit.json in the data folder is read without the option; a bad value keeps the default.
+    std::ofstream(dir + "/kit.json") << R"({"hostMode": 3, "launchCommands": ["Reward true"]})";
+    r = RunProgram("--headless --frames 10 --data-dir " + dir);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("\"hostMode\" must be"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Desktop host: GetAppType()"), std::string::npos);
+    const ProgramRun missing = RunProgram("--headless --frames 5 --data-dir " + dir + " --kit-settings " + dir + "/none.json");
+    EXPECT_EQ(missing.exitCode, 0) << missing.output;
+    EXPECT_NE(missing.output.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
