@@ -73,7 +73,10 @@ std::vector<std::string> CmdManager::SplitLines(const std::string& text) {
 
 std::string CmdManager::ForLog(const std::string& line) {
     std::string out;
-    for (size_t i = 0; i < line.size() && i < kLoggedLineLimit; ++i) {
+    size_t i = 0;
+    // A character cut at the limit is finished, so the log stays UTF-8.
+    auto continues = [&](size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80; };
+    for (; i < line.size() && (out.size() < kLoggedLineLimit || continues(i)); ++i) {
         const unsigned char c = static_cast<unsigned char>(line[i]);
         if (c < 0x20 || c == 0x7F) {
             char buf[8];
@@ -83,7 +86,7 @@ std::string CmdManager::ForLog(const std::string& line) {
             out += static_cast<char>(c);
         }
     }
-    if (line.size() > kLoggedLineLimit) out += "...";
+    if (i < line.size()) out += "...";
     return out;
 }
 

@@ -22,7 +22,8 @@ public:
     static void SplitLine(const std::string& line, std::string& word, std::vector<std::string>& args);
     // Lines of a batch: cut at every "\r" and "\n", empty lines dropped.
     static std::vector<std::string> SplitLines(const std::string& text);
-    // A line as the log shows it: capped in length, control characters escaped.
+    // A line as the log shows it: control characters escaped, cut after about
+    // kLoggedLineLimit characters.
     static std::string ForLog(const std::string& line);
 
     static const std::map<std::string, std::unique_ptr<ICmdExecutor>>& Executors();

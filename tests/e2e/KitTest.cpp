@@ -2,23 +2,15 @@
 // "Hub World", the coin button's rewarded advertisement granted or declined by the desktop
 // host, a launch command batch from a kit settings file, and the hub loaded again.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Pointer.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/content/HudContent.h"
 #include "game/content/PlayerRig.h"
 #include "game/content/RewardBadge.h"
@@ -35,6 +27,8 @@
 #include "game/platform/TreasureBox.h"
 #include "game/ui/BtnAddMoney.h"
 #include "support/BootToHub.h"
+#include "support/ProgramRun.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -52,21 +46,7 @@ protected:
         engine.RunFrames(240);
         ASSERT_TRUE(eng::GameObject::Find(HudContent::kHudName));
     }
-    void PointerTo(eng::Vec2 at, bool down) {
-        eng::Pointer::current().SetPosition(at);
-        eng::Pointer::current().SetPressed(down);
-        engine.Step();
-    }
-    void TapWidget(const char* name) {
-        eng::GameObject* go = eng::GameObject::Find(name);
-        ASSERT_TRUE(go) << "no " << name << " is shown";
-        if (auto* canvas = go->GetComponentInParent<eng::ui::Canvas>()) canvas->UpdateLayout();
-        eng::Vec2 corners[4];
-        static_cast<eng::ui::RectTransform*>(go->transform())->GetWorldCorners(corners);
-        const eng::Vec2 at = (corners[0] + corners[2]) * 0.5f;
-        PointerTo(at, true);
-        PointerTo(at, false);
-    }
+    void TapWidget(const char* name) { ASSERT_TRUE(Taps::TapWidget(engine, name)) << "no " << name << " is shown"; }
     int Money() { return Model<MoneyModel>()->Money.Value(); }
     static bool Shown(const char* name) {
         eng::GameObject* go = eng::GameObject::Find(name);
@@ -99,7 +79,6 @@ TEST_F(kit, CoinButtonIsPaidAFrameAfterTheHostGrants) {
     ASSERT_TRUE(coins);
     EXPECT_TRUE(coins->transform()->Find(RewardBadge::kName)->gameObject()->activeSelf()) << "the reward badge shows";
     const int before = Money();
-    eng::Pointer::current().SetPressed(false);
     TapWidget("BtnAddMoney");  // the release frame asks; the host's answer arrives the frame after
     EXPECT_TRUE(log.Contains("Desktop host: ShowRewardedVideoAd(\"2468483755358\")"));
     engine.Step();
@@ -136,24 +115,6 @@ TEST_F(kit, LoadingTheHubAgainKeepsOneKitRootAndOneSetOfTimedAdverts) {
     EXPECT_EQ(eng::FindObjectsOfType<TreasureBox>(true).size(), 1u);
     EXPECT_EQ(eng::FindObjectsOfType<APK::EyeManager>(true).size(), 1u);
     EXPECT_FALSE(Shown(StartScene::kLoadingPanel));
-}
-
-// The program itself, with a kit settings file.
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun RunProgram(const std::string& args) {
-    ProgramRun r;
-    const std::string cmd = std::string(FB_TEST_BINARY_DIR) + "/fishing-boat " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
 }
 
 TEST_F(kit, LaunchBatchFromAKitSettingsFileSwitchesTheBridge) {

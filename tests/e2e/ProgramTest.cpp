@@ -12,26 +12,9 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "support/GameTest.h"
+#include "support/ProgramRun.h"
 
 namespace {
-const std::string kProgram = std::string(FB_TEST_BINARY_DIR) + "/fishing-boat";
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun RunProgram(const std::string& args) {
-    ProgramRun r;
-    std::string cmd = kProgram + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 class ProgramTest : public GameTest {
 protected:

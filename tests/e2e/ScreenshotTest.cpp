@@ -37,10 +37,10 @@
 #include "game/fishing/HookLauncher.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
-const std::string kProgram = std::string(FB_TEST_BINARY_DIR) + "/fishing-boat";
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
@@ -103,22 +103,6 @@ void ExpectLooksLikeTheHub(const eng::Image& image) {
     EXPECT_GT(sea, counted * 7 / 10) << "the lower part of the frame is not the sea";
 }
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// prefix goes before the program (an env command, say).
-ProgramRun RunProgram(const std::string& args, const std::string& prefix = "") {
-    ProgramRun r;
-    FILE* p = popen((prefix + kProgram + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 eng::Image ReadPng(const std::string& path) {
     eng::Image image;

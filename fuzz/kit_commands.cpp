@@ -1,0 +1,49 @@
+// Native command batches as the host sends them to "AutoAdSettings": whatever the text, every
+// line runs or is logged as an invalid token, the batch ends with its refresh, and the logged
+// line is short and free of control characters.
+#include <cstdlib>
+#include <memory>
+
+#include "FuzzSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
+#include "game/platform/AdComponent.h"
+#include "game/platform/AutoAdSettings.h"
+#include "game/platform/EyeManager.h"
+#include "game/platform/GameEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (fuzz::Quiet(), true);
+    static eng::Engine engine;
+    static AutoAdSettings* settings = [] {
+        eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+        engine.SuspendWakes();
+        eng::GameObject* root = eng::GameObject::Create(Quillmere::GameEntry::kRootName);
+        root->AddComponent<Quillmere::AdComponent>();
+        root->AddComponent<Quillmere::GameEntry>();
+        eng::GameObject* box = eng::GameObject::Create("EyeManager");
+        box->AddComponent<APK::EyeManager>();
+        eng::GameObject::Create("Landscape", box->transform());
+        auto* made = eng::GameObject::Create("AutoAdSettings")->AddComponent<AutoAdSettings>();
+        engine.ResumeWakes();
+        return made;
+    }();
+    (void)quiet;
+    static int refreshes = 0;
+    static const int token = AutoAdSettings::SubscribeRefresh(settings, [] { ++refreshes; });
+    (void)token;
+
+    eng::LogCapture log;
+    const int before = refreshes;
+    settings->Receiver(std::string(fuzz::Text(data, size)));
+    if (refreshes != before + 1) std::abort();
+    for (const eng::LogLine& line : log.lines()) {
+        if (line.text.rfind("Invalid token : ", 0) != 0) continue;
+        if (line.text.size() > 1000) std::abort();
+        for (size_t i = 0; i < line.text.size(); ++i)
+            if (static_cast<unsigned char>(line.text[i]) < 0x20 && line.text[i] != '\n') std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+// The kit settings file: whatever it holds, it is read without a fault, and what it sets lies
+// in the ranges the kit expects.
+#include <cmath>
+#include <cstdlib>
+
+#include "FuzzSupport.h"
+#include "game/platform/KitSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (fuzz::Quiet(), true);
+    (void)quiet;
+    const KitSettings s = KitSettings::Parse(fuzz::Text(data, size));
+    if (!std::isfinite(s.splashSeconds) || s.splashSeconds < 0 || s.splashSeconds > 3600) std::abort();
+    const int platform = static_cast<int>(s.platform);
+    if (platform < 100 || platform > 118) std::abort();
+    return 0;
+}
