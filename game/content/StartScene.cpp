@@ -135,6 +135,14 @@ void BuildEyeManager() {
     auto* eye = holder->AddComponent<APK::EyeManager>();
     RectTransform* panel = OverlayCanvas(kEyePanel, BuildLayouts(holder), 850);
     Picture(Stretch("Backdrop", panel), "white", kShade);
+    // The player closes the panel; nothing in the kit does.
+    eng::ui::Button* close = PictureButton(kEyeCloseButton, panel, "white", {1, 1}, {-60, -60}, {80, 80});
+    close->GetComponent<eng::ui::Image>()->color = {1, 1, 1, 0.3f};
+    Label(Stretch("Text", close->transform()), "X", 44, eng::TextAnchor::MiddleCenter, kWhite);
+    eng::Ref<APK::EyeManager> target(eye);
+    close->onClick.AddListener([target] {
+        if (target) target->HideEye();
+    });
     panel->gameObject()->SetActive(false);
     eye->eyePanel = panel->gameObject();
 }

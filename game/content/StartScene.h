@@ -12,6 +12,7 @@ inline constexpr const char* kTreasureBox = "TreasureBox";
 inline constexpr const char* kBoxPanel = "Panel_TreasureBox";
 inline constexpr const char* kEyeManager = "EyeManager";
 inline constexpr const char* kEyePanel = "Panel_Eye";
+inline constexpr const char* kEyeCloseButton = "BtnCloseEye";
 
 void Build();
 

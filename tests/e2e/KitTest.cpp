@@ -11,6 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/HostMessages.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/content/HudContent.h"
 #include "game/content/PlayerRig.h"
 #include "game/content/RewardBadge.h"
@@ -23,6 +25,7 @@
 #include "game/platform/AutoAdSettings.h"
 #include "game/platform/EyeManager.h"
 #include "game/platform/GameEntry.h"
+#include "game/platform/KitSettings.h"
 #include "game/platform/PlatformAndroid.h"
 #include "game/platform/TreasureBox.h"
 #include "game/ui/BtnAddMoney.h"
@@ -115,6 +118,29 @@ TEST_F(kit, LoadingTheHubAgainKeepsOneKitRootAndOneSetOfTimedAdverts) {
     EXPECT_EQ(eng::FindObjectsOfType<TreasureBox>(true).size(), 1u);
     EXPECT_EQ(eng::FindObjectsOfType<APK::EyeManager>(true).size(), 1u);
     EXPECT_FALSE(Shown(StartScene::kLoadingPanel));
+}
+
+TEST_F(kit, ComplianceOnWithAStoredAdultLoadsTheHubBehindTheOverlay) {
+    KitSettings on;
+    on.compliance = true;
+    KitSettings::SetCurrent(on);
+    eng::PlayerPrefs::SetInt("IsVerified5", 2);
+    Boot();
+    EXPECT_TRUE(log.Contains("verifieded is:成年"));
+    EXPECT_FALSE(log.Contains("请确保游戏正式场景"));
+    EXPECT_FALSE(Shown(StartScene::kLoadingPanel)) << "shown for the load, hidden by the hub";
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 2);
+}
+
+TEST_F(kit, TheHostSwitchesTheEyePanelOnAndThePlayerClosesIt) {
+    Boot();
+    eng::HostMessages::Send("AutoAdSettings", "Receiver", "EyePanel true");
+    engine.RunFrames(180 * 60);  // the first check comes 180 s after the start
+    ASSERT_TRUE(Shown(StartScene::kEyePanel));
+    EXPECT_TRUE(log.Contains("ShowEye"));
+    EXPECT_TRUE(log.Contains("Desktop host: ShowInterstitialAd2()"));
+    TapWidget(StartScene::kEyeCloseButton);
+    EXPECT_FALSE(Shown(StartScene::kEyePanel));
 }
 
 TEST_F(kit, LaunchBatchFromAKitSettingsFileSwitchesTheBridge) {

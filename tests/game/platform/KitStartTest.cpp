@@ -2,21 +2,27 @@
 // game speed, the kit settings file, and the timed advertisements with the box panel.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/StateTestFixture.h"
+#include "game/platform/AdComponent.h"
 #include "game/platform/AntiaddictionComponent.h"
 #include "game/platform/AutoAdSettings.h"
 #include "game/platform/BaseComponent.h"
 #include "game/platform/EyeManager.h"
+#include "game/platform/GameEntry.h"
+#include "game/platform/KitReset.h"
 #include "game/platform/KitSettings.h"
+#include "game/platform/LocalizationComponent.h"
 #include "game/platform/LocalizationManager.h"
 #include "game/platform/TreasureBox.h"
 #include "game/platform/TreasureBoxManager.h"
@@ -135,6 +141,48 @@ TEST_F(KitStartTest, DictionaryTable) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "没有语言配置：Localization/ChineseSimplified/Dictionaries/Missing"));
     EXPECT_FALSE(m.LoadDictionary(""));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Dictionary name is invalid."));
+}
+
+// A host that answers every integer question with one number.
+class LanguageHost : public eng::HostBridge {
+public:
+    explicit LanguageHost(int language) : language_(language) {}
+    eng::HostResult Call(const std::string&, const std::vector<std::string>&, eng::HostReturn) override {
+        eng::HostResult r;
+        r.ok = true;
+        r.integer = language_;
+        return r;
+    }
+
+private:
+    int language_;
+};
+
+TEST_F(KitStartTest, TheLanguageIsTheHostsOrElseTheSavedChoice) {
+    struct Case {
+        int host;
+        int saved;
+        Language language;
+        bool mayChange;
+    } cases[] = {{1, 2, Language::ChineseSimplified, false}, {2, 1, Language::English, false},
+                 {0, 2, Language::English, true}, {7, 1, Language::ChineseSimplified, true}};
+    for (const Case& c : cases) {
+        KitReset::Reset();
+        eng::Host::SetBridge(std::make_unique<LanguageHost>(c.host));
+        eng::PlayerPrefs::SetInt("App_Language5", c.saved);
+        engine.SuspendWakes();
+        eng::GameObject* root = eng::GameObject::Create("Game Framework");
+        root->AddComponent<Quillmere::BaseComponent>();
+        root->AddComponent<Quillmere::AdComponent>();
+        auto* localization = root->AddComponent<Quillmere::LocalizationComponent>();
+        root->AddComponent<Quillmere::GameEntry>();
+        engine.ResumeWakes();
+        engine.Step();
+        EXPECT_EQ(localization->GetLanguage(), c.language) << c.host;
+        EXPECT_EQ(localization->m_AllowSetLanguage, c.mayChange) << c.host;
+        EXPECT_TRUE(log.Contains("解析语言配置Localization/" + Quillmere::ToString(c.language) + "/Dictionaries/Default成功."));
+        eng::DestroyImmediate(root);
+    }
 }
 
 TEST_F(KitStartTest, GameSpeedNeverGoesBelowZero) {
