@@ -43,6 +43,7 @@ TEST_F(ProgramTest, OptionsTable) {
         {"--frames -3", 2, "--frames needs"},
         {"--frames 12x", 2, "--frames needs"},
         {"--size 10", 2, "--size needs"},
+        {"--kit-settings", 2, "--kit-settings needs"},
     };
     for (const Case& c : cases) {
         ProgramRun r = RunProgram(c.args);
