@@ -28,7 +28,7 @@
 #include "game/platform/KitSettings.h"
 #include "game/platform/PlatformAndroid.h"
 #include "game/platform/TreasureBox.h"
-#include "game/ui/BtnAddMoney.h"
+#include "game/progression/BtnAddMoney.h"
 #include "support/BootToHub.h"
 #include "support/ProgramRun.h"
 #include "support/Taps.h"
