@@ -9,9 +9,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Pointer.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/HudContent.h"
 #include "game/content/PlayerRig.h"
@@ -29,6 +31,7 @@
 #include "game/platform/PlatformAndroid.h"
 #include "game/platform/TreasureBox.h"
 #include "game/progression/BtnAddMoney.h"
+#include "game/ui/UIManager.h"
 #include "support/BootToHub.h"
 #include "support/ProgramRun.h"
 #include "support/Taps.h"
@@ -37,6 +40,17 @@ namespace {
 
 class kit : public StateTest {
 protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        Ostrelle::UI::UIManager::ResetForTests();
+        eng::Screen::SetSize(540, 960);
+    }
+    // The panels go before the objects they hold.
+    void TearDown() override {
+        eng::Pointer::current().SetPressed(false);
+        Ostrelle::UI::UIManager::ResetForTests();
+        StateTest::TearDown();
+    }
     void Boot(eng::DesktopHost::Mode mode = eng::DesktopHost::Mode::Grant) {
         eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(mode));
         Arch()->RegisterEvent<ShowNotificationEvent>([this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
