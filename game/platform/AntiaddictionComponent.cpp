@@ -20,14 +20,18 @@ std::string Prefix(const std::string& s, int count) {
 }
 }  // namespace
 
+void AntiaddictionComponent::Awake() {
+    // Switched off, the hub is asked for as the kit root wakes, so the start scene is never
+    // drawn: the first frame the player sees is the hub's.
+    if (m_Enable) return;
+    SplashTime = 0;
+    if (CanvasSplash) CanvasSplash->SetActive(false);
+    LoadScene();
+    CanvasLogEnable(false);
+}
+
 void AntiaddictionComponent::Start() {
-    if (!m_Enable) {
-        SplashTime = 0;
-        if (CanvasSplash) CanvasSplash->SetActive(false);
-        LoadScene();
-        CanvasLogEnable(false);
-        return;
-    }
+    if (!m_Enable) return;
     if (m_ClearDataRuntime) DeleteKey();
     if (m_TestMode) {
         SplashTime = 1.0f;

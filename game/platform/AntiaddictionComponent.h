@@ -1,6 +1,6 @@
 #pragma once
-// The compliance component. Switched off, it loads the hub at its first frame and hides the
-// splash and the log canvas. Switched on, it shows the splash, reads the stored verification
+// The compliance component. Switched off, it loads the hub as it wakes and hides the splash
+// and the log canvas. Switched on, it shows the splash, reads the stored verification
 // state and, for a stored adult, loads the hub; the real-name panel and the play-time polling
 // that the other states start are not part of the kit yet.
 #include <string>
@@ -34,6 +34,7 @@ public:
     bool isFirstGet = false;
     int canPlayTime = 0;
 
+    void Awake() override;
     void Start() override;
 
     void ShowLoadingPanel(bool show);

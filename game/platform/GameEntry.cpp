@@ -30,6 +30,8 @@ T* GameEntry::Register() {
 }
 
 void GameEntry::Awake() {
+    // Kept from the start: the start scene may hand over to the hub before any first frame.
+    eng::DontDestroyOnLoad(gameObject());
     s_Root = gameObject();
     s_Base = Register<BaseComponent>();
     s_Antiaddiction = Register<AntiaddictionComponent>();
@@ -39,10 +41,7 @@ void GameEntry::Awake() {
     s_Setting = Register<SettingComponent>();
 }
 
-void GameEntry::Start() {
-    eng::DontDestroyOnLoad(gameObject());
-    transform()->SetAsLastSibling();
-}
+void GameEntry::Start() { transform()->SetAsLastSibling(); }
 
 void GameEntry::Update() {
     const float elapse = eng::Time::deltaTime();

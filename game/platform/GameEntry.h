@@ -1,6 +1,6 @@
 #pragma once
-// The kit root "Game Framework": finds its six components when it wakes, keeps itself across
-// scene loads from its first frame, runs their per-frame step, and shuts them down when it
+// The kit root "Game Framework": finds its six components and keeps itself across scene loads
+// when it wakes, runs their per-frame step, and shuts them down when it
 // goes. Every kit class reaches the components through the static properties.
 #include <typeindex>
 #include <utility>

@@ -31,7 +31,6 @@
 #include "game/platform/PlatformAndroid.h"
 #include "game/platform/TreasureBox.h"
 #include "game/progression/BtnAddMoney.h"
-#include "game/ui/UIManager.h"
 #include "support/BootToHub.h"
 #include "support/ProgramRun.h"
 #include "support/Taps.h"
@@ -42,13 +41,10 @@ class kit : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        Ostrelle::UI::UIManager::ResetForTests();
         eng::Screen::SetSize(540, 960);
     }
-    // The panels go before the objects they hold.
     void TearDown() override {
         eng::Pointer::current().SetPressed(false);
-        Ostrelle::UI::UIManager::ResetForTests();
         StateTest::TearDown();
     }
     void Boot(eng::DesktopHost::Mode mode = eng::DesktopHost::Mode::Grant) {
