@@ -101,4 +101,20 @@ bool AppPlatformBase::Quit(const ArgList& args) {
     return Call(Names::Quit, {std::to_string(language)});
 }
 
+bool AppPlatformBase::ShowRewardedVideoAd(const ArgList& a) { return Call(Names::ShowRewardedVideoAd, a); }
+bool AppPlatformBase::ShowBannerAd(const ArgList& a) { return Call(Names::ShowBannerAd, a); }
+bool AppPlatformBase::CleanPackageData(const ArgList& a) { return Call(Names::CleanPackageData, a); }
+bool AppPlatformBase::ShowInterstitialAd(const ArgList& a) { return Call(Names::ShowInterstitialAd, a); }
+bool AppPlatformBase::ShowInterstitialAd2(const ArgList& a) { return Call(Names::ShowInterstitialAd2, a); }
+bool AppPlatformBase::ShowOpenReward(const ArgList& a) { return Call(Names::ShowOpenReward, a); }
+bool AppPlatformBase::BaoXiang(const ArgList& a) { return Call(Names::BaoXiang, a); }
+bool AppPlatformBase::ShowAutoNative(const ArgList& a) { return Call(Names::ShowAutoNative, a); }
+bool AppPlatformBase::ShowInterstitialVideoAd(const ArgList& a) { return Call(Names::ShowInterstitialVideoAd, a); }
+bool AppPlatformBase::ShowFullScreenAd(const ArgList& a) { return Call(Names::ShowFullScreenAd, a); }
+bool AppPlatformBase::Pay(int /*amount*/, const ArgList& a) { return Call(Names::Pay, a); }
+bool AppPlatformBase::Replenishment(const ArgList& a) { return Call(Names::Replenishment, a); }
+bool AppPlatformBase::MoreWonderful(const ArgList& a) { return Call(Names::MoreWonderful, a); }
+bool AppPlatformBase::ContactCustomerService(const ArgList& a) { return Call(Names::ContactCustomerService, a); }
+bool AppPlatformBase::PrivacyPolicy(const ArgList& a) { return Call(Names::PrivacyPolicy, a); }
+
 }  // namespace Quillmere

@@ -1,6 +1,7 @@
 #pragma once
-// What both host bridges share: the host call by name with its error log, the app type asked
-// of the host during the first 30 s, the language and the quit path.
+// What both host bridges share: the host call by name with its error log, every request as the
+// host method of its name (ContactCustomerService is "ShowContact"; Pay leaves the amount out),
+// the app type asked of the host during the first 30 s, the language and the quit path.
 #include <optional>
 #include <string>
 
@@ -15,6 +16,21 @@ public:
     int GetAppType(const ArgList& args) override;
     Language GetAppLanguage(const ArgList& args) override;
     bool Quit(const ArgList& args) override;
+    bool ShowRewardedVideoAd(const ArgList& args) override;
+    bool ShowBannerAd(const ArgList& args) override;
+    bool CleanPackageData(const ArgList& args) override;
+    bool ShowInterstitialAd(const ArgList& args) override;
+    bool ShowInterstitialAd2(const ArgList& args) override;
+    bool ShowOpenReward(const ArgList& args) override;
+    bool BaoXiang(const ArgList& args) override;
+    bool ShowAutoNative(const ArgList& args) override;
+    bool ShowInterstitialVideoAd(const ArgList& args) override;
+    bool ShowFullScreenAd(const ArgList& args) override;
+    bool Pay(int amount, const ArgList& args) override;
+    bool Replenishment(const ArgList& args) override;
+    bool MoreWonderful(const ArgList& args) override;
+    bool ContactCustomerService(const ArgList& args) override;
+    bool PrivacyPolicy(const ArgList& args) override;
 
     // "空" for an empty list, else every argument followed by ";".
     static std::string GetArgsStr(const ArgList& args);

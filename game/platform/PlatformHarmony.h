@@ -2,6 +2,8 @@
 // The HarmonyOS bridge: rewarded videos, interstitials, the open reward, clearing data and the
 // privacy page reach no host method there (they answer true); the rest are as on Android.
 // Failures are logged at info level.
+#include <string>
+
 #include "game/platform/AppPlatformBase.h"
 
 namespace Quillmere {
@@ -9,19 +11,10 @@ namespace Quillmere {
 class PlatformHarmony : public AppPlatformBase {
 public:
     bool ShowRewardedVideoAd(const ArgList& args) override;
-    bool ShowBannerAd(const ArgList& args) override;
     bool CleanPackageData(const ArgList& args) override;
     bool ShowInterstitialAd(const ArgList& args) override;
     bool ShowInterstitialAd2(const ArgList& args) override;
     bool ShowOpenReward(const ArgList& args) override;
-    bool BaoXiang(const ArgList& args) override;
-    bool ShowAutoNative(const ArgList& args) override;
-    bool ShowInterstitialVideoAd(const ArgList& args) override;
-    bool ShowFullScreenAd(const ArgList& args) override;
-    bool Pay(int amount, const ArgList& args) override;
-    bool Replenishment(const ArgList& args) override;
-    bool MoreWonderful(const ArgList& args) override;
-    bool ContactCustomerService(const ArgList& args) override;
     bool PrivacyPolicy(const ArgList& args) override;
 
 protected:
