@@ -15,8 +15,10 @@ void NativeMsgReceiver::Awake() {
         {"OnFullScreeAdSuccess", &NativeMsgReceiver::OnFullScreeAdSuccess},
         {"OnPaySuccess", &NativeMsgReceiver::OnPaySuccess},
     };
-    for (const auto& [name, method] : methods)
-        eng::HostMessages::Register(this, name, [this, method](const std::string& id) { (this->*method)(id); });
+    for (const auto& entry : methods) {
+        const Method method = entry.second;
+        eng::HostMessages::Register(this, entry.first, [this, method](const std::string& id) { (this->*method)(id); });
+    }
 }
 
 void NativeMsgReceiver::OnDestroy() { eng::HostMessages::UnregisterAll(this); }
