@@ -13,7 +13,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/platform/HttpService.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -48,6 +50,7 @@ int Play(const Settings& settings, eng::Engine& engine) {
     const KitSettings kit = ReadKitSettings(settings);
     KitSettings::SetCurrent(kit);
     eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(kit.hostMode, kit.launchCommands));
+    engine.Service<eng::HttpService>().SetClient(std::make_unique<eng::CurlHttpClient>(eng::CurlHttpSettings{kit.caFile}));
     Scenes::RegisterBuildList();
     eng::SceneManager::LoadScene(0);
     engine.LoadPendingScene();

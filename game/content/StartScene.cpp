@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/content/VerifiedContent.h"
 #include "game/content/WidgetLayout.h"
 #include "game/platform/APKButton.h"
 #include "game/platform/AdComponent.h"
@@ -153,6 +154,7 @@ void Build() {
     // Everything stands before anything wakes: the root finds its components, the compliance
     // component its canvases.
     eng::WakeSuspension hold;
+    VerifiedContent::RegisterTemplates();
     BuildKitRoot(k);
     eng::GameObject::Create(AutoAdSettings::kObjectName)->AddComponent<AutoAdSettings>()->platform = k.platform;
     BuildTreasureBox();

@@ -1,12 +1,16 @@
 #pragma once
 // The compliance component. Switched off, it loads the hub as it wakes and hides the splash
 // and the log canvas. Switched on, it shows the splash, reads the stored verification
-// state and, for a stored adult, loads the hub; the real-name panel and the play-time polling
-// that the other states start are not part of the kit yet.
+// state and, for a stored adult, loads the hub; a player not yet verified gets the real-name
+// panel, a verified minor the play-time polling.
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/async/Routines.h"
+#include "engine/async/Task.h"
 #include "engine/core/Object.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "game/platform/ComponentBase.h"
 
@@ -40,6 +44,7 @@ public:
     void ShowLoadingPanel(bool show);
     void CanvasLogEnable(bool show);
     void LoadScene();
+    // A line on the on-screen log, in test mode only; the log keeps its last kLogLines lines.
     void AddText(const std::string& line);
     void DeleteKey();
     void CheckVerifiedState();
@@ -49,8 +54,30 @@ public:
     // The stored state as the kit reads it: anything outside 0..2 is not verified.
     static int ReadVerifiedState();
 
+    // The real-name panel under the kit root ("CanvasVerified"), with its entry panel shown or
+    // hidden, and an event system for it.
+    void StartVerifide(bool show);
+    // Checks a name and identity number with the identity-card service, records them with the
+    // compliance service, and raises the verdict (failed, underage, adult) as a kit event.
+    void VerifiedIdentity(const std::string& name, const std::string& number);
+    // Asks the compliance service for today's play time now and every 20 s for the rest of
+    // the run, one request at a time.
+    void StartUpdateOnlineTime();
+
+    static constexpr float kPollSeconds = 20.0f;
+    static constexpr int kLogLines = 30;  // the on-screen log keeps its last lines
+
 private:
     eng::GameObject* LogCanvas() const;
+    eng::Task VerifyRoutine(std::string name, std::string number);
+    std::shared_ptr<eng::HttpCall> SendRecord(const std::string& name, const std::string& number);
+    void FinishRecord(const eng::HttpResponse& answer);
+    eng::Task PollRoutine();
+    void RaiseFailed();
+    template <class E>
+    void Raise(std::unique_ptr<E> e);
+
+    eng::RoutineHandle pollRoutine_;
 };
 
 }  // namespace Quillmere

@@ -21,4 +21,15 @@ protected:
     static int NewEventId();
 };
 
+// The id plumbing of one event class: class MyEventArgs : public TypedEventArgs<MyEventArgs>.
+template <class Self>
+class TypedEventArgs : public GlobalEventArgs {
+public:
+    static int EventId() {
+        static const int id = NewEventId();
+        return id;
+    }
+    int Id() const override { return EventId(); }
+};
+
 }  // namespace Quillmere

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/HttpClient.h"
 
 namespace {
 using nlohmann::json;
@@ -52,6 +53,29 @@ struct Reader {
         if (v.is_string() && eng::DesktopHost::ParseMode(v.get<std::string>(), out)) return;
         WrongType(key, "\"grant\", \"decline\" or \"fail\"");
     }
+    // Text settings may hold secrets: a problem names the key, never the value.
+    void Text(const json& v, const std::string& key, std::string& out) {
+        if (v.is_string() && v.get<std::string>().size() <= 4096) out = v.get<std::string>();
+        else WrongType(key, "a text");
+    }
+    void Address(const json& v, const std::string& key, std::string& out) {
+        std::string why;
+        if (v.is_string() && v.get<std::string>().size() <= 2048 && eng::HttpAddressAllowed(v.get<std::string>(), &why))
+            out = v.get<std::string>();
+        else WrongType(key, "an https address (plain http only to this machine)");
+    }
+    void AppCode(const json& v, const std::string& key, std::string& out) {
+        if (v.is_string()) {
+            const std::string code = v.get<std::string>();
+            bool ok = code.size() == 32;
+            for (const char c : code) ok = ok && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+            if (ok) {
+                out = code;
+                return;
+            }
+        }
+        WrongType(key, "32 lower-case hexadecimal characters");
+    }
     void Commands(const json& v, const std::string& key, std::string& out) {
         if (v.is_string()) {
             out = v.get<std::string>();
@@ -96,6 +120,13 @@ KitSettings KitSettings::Parse(std::string_view text, std::vector<std::string>* 
         else if (key == "rewardIconEnable") r.Bool(v, key, s.rewardIconEnable);
         else if (key == "hostMode") r.Mode(v, key, s.hostMode);
         else if (key == "launchCommands") r.Commands(v, key, s.launchCommands);
+        else if (key == "identityServiceUrl") r.Address(v, key, s.identityServiceUrl);
+        else if (key == "identityAppCode") r.AppCode(v, key, s.identityAppCode);
+        else if (key == "complianceServiceUrl") r.Address(v, key, s.complianceServiceUrl);
+        else if (key == "gameId") r.Text(v, key, s.gameId);
+        else if (key == "testUserName") r.Text(v, key, s.testUserName);
+        else if (key == "testIdentityNumber") r.Text(v, key, s.testIdentityNumber);
+        else if (key == "caFile") r.Text(v, key, s.caFile);
         else r.Problem(false, "unknown key \"" + key + "\" is ignored");
     }
     return s;

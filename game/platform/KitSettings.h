@@ -24,6 +24,14 @@ struct KitSettings {
     bool rewardIconEnable = true;
     eng::DesktopHost::Mode hostMode = eng::DesktopHost::Mode::Grant;
     std::string launchCommands;  // sent to the command channel after the first frame
+    // The real-name services. Deployment data: never in the repository, never logged.
+    std::string identityServiceUrl;    // the identity-card verification endpoint (https)
+    std::string identityAppCode;       // 32 lower-case hexadecimal characters
+    std::string complianceServiceUrl;  // scheme and host of the compliance service (https)
+    std::string gameId = "5";
+    std::string testUserName;          // submitted instead of the entries in test mode
+    std::string testIdentityNumber;
+    std::string caFile;                // certificates to trust; empty: the system's store
 
     // Reads a settings text; problems (each also logged) are appended to problems.
     static KitSettings Parse(std::string_view text, std::vector<std::string>* problems = nullptr);

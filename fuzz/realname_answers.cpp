@@ -1,0 +1,24 @@
+// The real-name services' answers as they arrive: the identity-card answer, the play-time
+// answer and the record answer's body, read from any bytes without a fault; what is read
+// stays within what the game can act on.
+#include <cstdlib>
+#include <string_view>
+
+#include "game/platform/RealNameRules.h"
+#include "game/platform/RealNameWire.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (auto res = Quillmere::ALiRes::FromJson(text)) {
+        if (res->data) (void)Quillmere::RealNameRules::ParseBirthday(res->data->birthday);
+    }
+    if (auto online = Quillmere::UserOnlineResult::FromJson(text)) {
+        const long long duration = online->content ? online->content->duration_today : 0;
+        const Quillmere::PlayTimeDecision d =
+            Quillmere::RealNameRules::Decide(online->can_play, online->is_holiday, duration, true);
+        if (!d.curfew && (d.leftMinutes < 0 || d.leftMinutes > d.canPlayMinutes)) std::abort();
+    }
+    (void)Quillmere::RealNameRules::IsName(text);
+    (void)Quillmere::RealNameRules::IsIdentityNumber(text);
+    return 0;
+}
