@@ -239,6 +239,14 @@ TEST_F(RealNameFlowTest, AMinorIsHeldToThePlayTime) {
     ASSERT_TRUE(Taps::TapWidget(engine, VerifiedContent::kTipsCloseButton));
     engine.Step();
     EXPECT_EQ(ActiveScene(), Scenes::kHub);
+    // During play they only close: the hub is not loaded again under the player.
+    engine.Step();
+    const eng::Ref<eng::GameObject> sentinel(eng::GameObject::Create("Sentinel"));  // goes with a reload
+    panel->Panel_Tips->SetActive(true);
+    ASSERT_TRUE(Taps::TapWidget(engine, VerifiedContent::kTipsCloseButton));
+    engine.RunFrames(3);
+    EXPECT_FALSE(Shown(panel->Panel_Tips));
+    EXPECT_TRUE(sentinel) << "the hub was not loaded again";
 
     // The next poll finds the allowance used up: the notice, and the game closes 5 s later.
     online = Online(1, 0, 5400);
