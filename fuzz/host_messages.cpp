@@ -18,7 +18,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::Quiet(), true);
-    static eng::Engine engine;
+    static eng::Engine& engine = *new eng::Engine;  // kept to the end: the registry it uses goes first at exit
     static const bool built = [] {
         eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(eng::DesktopHost::Mode::Decline));
         engine.SuspendWakes();

@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::Quiet(), true);
-    static eng::Engine engine;
+    static eng::Engine& engine = *new eng::Engine;  // kept to the end: the registry it uses goes first at exit
     static AutoAdSettings* settings = [] {
         eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
         engine.SuspendWakes();
