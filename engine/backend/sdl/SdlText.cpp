@@ -89,7 +89,11 @@ SdlText::Rendered SdlText::Render(const std::string& text, int pixelSize, int wr
         TTF_SetFontWrappedAlign(font, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                       : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+        // SDL_ttf breaks the line at a carriage return and again at the line feed after it:
+        // a Windows line end is one break.
+        std::string lines = text;
+        for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.erase(at, 1);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255},
                                                               static_cast<Uint32>(std::max(wrapWidth, 0)));
         if (!surface) {
             Log::Warning("Text \"{}\" cannot be rendered: {}", text, TTF_GetError());
