@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace Quillmere {
 
 namespace {
@@ -12,13 +14,8 @@ using nlohmann::json;
 constexpr int kMaxDepth = 16;
 
 std::optional<json> ParseObject(std::string_view text) {
-    bool tooDeep = false;
-    json::parser_callback_t limit = [&tooDeep](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    json value = json::parse(text.begin(), text.end(), limit, false);
-    if (tooDeep || value.is_discarded() || !value.is_object()) return std::nullopt;
+    std::optional<json> value = eng::ParseJsonLimited(text, nullptr, kMaxDepth);
+    if (!value || !value->is_object()) return std::nullopt;
     return value;
 }
 
