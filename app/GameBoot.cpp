@@ -13,7 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/CurlHttpClient.h"
+#include "engine/backend/curl/CurlHttpClient.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HttpService.h"
 #include "engine/platform/HostBridge.h"

@@ -11,9 +11,9 @@
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
-#include "game/platform/ADManager.h"
-#include "game/platform/AdComponent.h"
-#include "game/platform/AdEventManager.h"
+#include "game/platform/ads/ADManager.h"
+#include "game/platform/ads/AdComponent.h"
+#include "game/platform/ads/AdEventManager.h"
 #include "game/platform/GameEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
-#include "game/platform/AdComponent.h"
-#include "game/platform/AutoAdSettings.h"
-#include "game/platform/EyeManager.h"
+#include "game/platform/ads/AdComponent.h"
+#include "game/platform/commands/AutoAdSettings.h"
+#include "game/platform/ads/EyeManager.h"
 #include "game/platform/GameEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

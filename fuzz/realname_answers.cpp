@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/platform/RealNameRules.h"
-#include "game/platform/RealNameWire.h"
+#include "game/platform/compliance/RealNameRules.h"
+#include "game/platform/compliance/RealNameWire.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

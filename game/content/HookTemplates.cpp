@@ -13,7 +13,7 @@
 #include "game/fishing/HookLauncher.h"
 #include "game/fishing/HookMovement.h"
 #include "game/fishing/HookTrailManager.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 
 namespace HookTemplates {
 

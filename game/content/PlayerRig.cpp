@@ -23,7 +23,7 @@
 #include "game/content/SceneBuilders.h"
 #include "game/content/Scenes.h"
 #include "game/content/UIContent.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/world/CameraManager.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"

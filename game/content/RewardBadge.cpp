@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/WidgetLayout.h"
-#include "game/platform/VideoIcon.h"
+#include "game/platform/ads/VideoIcon.h"
 
 namespace RewardBadge {
 void Add(eng::Transform* button) {

@@ -14,7 +14,7 @@
 #include "game/content/UIContent.h"
 #include "game/content/WidgetLayout.h"
 #include "game/progression/ShopMenu.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 
 namespace ShopMenuContent {
 

@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/WidgetLayout.h"
-#include "game/platform/RealNameRules.h"
-#include "game/platform/VerifiedPanel.h"
+#include "game/platform/compliance/RealNameRules.h"
+#include "game/platform/compliance/VerifiedPanel.h"
 
 namespace VerifiedContent {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/RepeatingCall.h"
+#include "engine/async/RepeatingCall.h"
 
 namespace Quillmere {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/platform/AdComponent.h"
-#include "game/platform/AntiaddictionComponent.h"
+#include "game/platform/ads/AdComponent.h"
+#include "game/platform/compliance/AntiaddictionComponent.h"
 #include "game/platform/BaseComponent.h"
-#include "game/platform/EventComponent.h"
-#include "game/platform/LocalizationComponent.h"
+#include "game/platform/pools/EventComponent.h"
+#include "game/platform/localization/LocalizationComponent.h"
 #include "game/platform/SettingComponent.h"
 
 namespace Quillmere {

@@ -1,6 +1,6 @@
 #include "game/platform/GameScene.h"
 
-#include "game/platform/AntiaddictionComponent.h"
+#include "game/platform/compliance/AntiaddictionComponent.h"
 #include "game/platform/GameEntry.h"
 
 void GameScene::Start() {

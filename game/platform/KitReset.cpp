@@ -1,12 +1,12 @@
 #include "game/platform/KitReset.h"
 
-#include "game/platform/AdEventManager.h"
-#include "game/platform/AutoAdSettings.h"
-#include "game/platform/CmdManager.h"
-#include "game/platform/EyeManager.h"
+#include "game/platform/ads/AdEventManager.h"
+#include "game/platform/commands/AutoAdSettings.h"
+#include "game/platform/commands/CmdManager.h"
+#include "game/platform/ads/EyeManager.h"
 #include "game/platform/GameEntry.h"
 #include "game/platform/KitSettings.h"
-#include "game/platform/TreasureBox.h"
+#include "game/platform/ads/TreasureBox.h"
 
 namespace KitReset {
 void Reset() {

@@ -6,7 +6,7 @@
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/MoneyModel.h"
-#include "game/platform/ADManager.h"
+#include "game/platform/ads/ADManager.h"
 
 void BtnAddMoney::Awake() {
     auto* button = GetComponent<eng::ui::Button>();

@@ -9,7 +9,7 @@
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/PlayerInventory.h"
-#include "game/platform/ADManager.h"
+#include "game/platform/ads/ADManager.h"
 #include "game/scaling/NextFishCommand.h"
 #include "game/scaling/ScaleContoller.h"
 #include "game/scaling/ScalingSceneManager.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/core/PlayerStats.h"
 #include "game/fishing/HookLauncher.h"
-#include "game/platform/ADManager.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/platform/ads/ADManager.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/world/CameraManager.h"
 
 using LauncherState = HookLauncher::HookLauncherState;

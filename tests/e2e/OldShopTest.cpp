@@ -21,7 +21,7 @@
 #include "game/fishing/HookLauncher.h"
 #include "game/progression/ShopManager.h"
 #include "game/progression/ShopMenu.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MainMenu.h"
 #include "support/BootToHub.h"

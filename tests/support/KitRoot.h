@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
-#include "game/platform/AdComponent.h"
+#include "game/platform/ads/AdComponent.h"
 #include "game/platform/GameEntry.h"
 
 inline Quillmere::AdComponent* BuildKitRoot(bool simulatedRewards,

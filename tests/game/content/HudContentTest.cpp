@@ -11,7 +11,7 @@
 #include "game/core/StateTestFixture.h"
 #include "game/progression/UIShopPanel.h"
 #include "game/ui/CSCodeBindMono.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "game/world/InputControls.h"
 #include "game/world/InputManager.h"

@@ -13,7 +13,7 @@
 #include "game/content/SceneryContent.h"
 #include "game/content/Scenes.h"
 #include "game/core/StateTestFixture.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/world/DoorController.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/Key.h"

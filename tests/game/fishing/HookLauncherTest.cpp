@@ -15,7 +15,7 @@
 #include "game/fishing/HookTestFixture.h"
 #include "game/fishing/HookTrailManager.h"
 #include "game/fishing/UISpool.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/world/InterationsHandler.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/core/StateTestFixture.h"
 #include "game/fishing/UISpool.h"
 #include "game/progression/ShopPanelModel.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/core/StateTestFixture.h"
 #include "game/progression/ShopManager.h"
 #include "game/progression/ShopMenu.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 
 namespace {

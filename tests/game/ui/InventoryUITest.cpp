@@ -10,7 +10,7 @@
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerInventory.h"
 #include "game/core/StateTestFixture.h"
-#include "game/ui/InventoryUI.h"
+#include "game/ui/hud/InventoryUI.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "game/core/PlayerInventory.h"
 #include "game/core/StateTestFixture.h"
 #include "game/ui/FishIcon.h"
-#include "game/ui/UIFishSelector.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIFishSelector.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/progression/UIHandBookPanel.h"
 #include "game/progression/UIShopPanel.h"
 #include "game/progression/UISkinPanel.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "support/KitRoot.h"
 

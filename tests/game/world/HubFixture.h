@@ -21,7 +21,7 @@
 #include "game/core/StateTestFixture.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/scaling/CustomerManager.h"
-#include "game/ui/UIInGameButton.h"
+#include "game/ui/hud/UIInGameButton.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"
 

@@ -1,9 +1,0 @@
-#pragma once
-// The Android bridge: every request is the host method of its name.
-#include "game/platform/AppPlatformBase.h"
-
-namespace Quillmere {
-
-class PlatformAndroid : public AppPlatformBase {};
-
-}  // namespace Quillmere

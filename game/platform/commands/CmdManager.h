@@ -1,0 +1,38 @@
+#pragma once
+// The native command registry: the commands by their class names, built once on first use
+// (the start-up hook runs then), and the line runner.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/platform/commands/ICmdExecutor.h"
+
+namespace AdEvent {
+
+class CmdManager {
+public:
+    static constexpr const char* Split = " ";
+    static constexpr size_t kLoggedLineLimit = 200;
+
+    // Runs one line; a failure is logged as an invalid token and reported as false.
+    static bool Execute(const std::string& line);
+    // The word and arguments of a line: the word runs up to the first blank; the rest is cut
+    // at every blank, empty pieces kept.
+    static void SplitLine(const std::string& line, std::string& word, std::vector<std::string>& args);
+    // Lines of a batch: cut at every "\r" and "\n", empty lines dropped.
+    static std::vector<std::string> SplitLines(const std::string& text);
+    // A line as the log shows it: control characters escaped, cut after about
+    // kLoggedLineLimit characters.
+    static std::string ForLog(const std::string& line);
+
+    static const std::map<std::string, std::unique_ptr<ICmdExecutor>>& Executors();
+    // Forgets the registry and the start-up hook's subscription.
+    static void Reset();
+
+private:
+    static inline std::map<std::string, std::unique_ptr<ICmdExecutor>> executors;
+    static inline bool built = false;
+};
+
+}  // namespace AdEvent

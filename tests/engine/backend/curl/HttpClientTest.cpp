@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/backend/curl/CurlHttpClient.h"
+#include "support/FakeHttpClient.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpService.h"
+#include "support/https/TestHttpsServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A copy of the answer: the call may go with the expression that made it.
+eng::HttpResponse WaitFor(const std::shared_ptr<eng::HttpCall>& call, std::chrono::seconds limit = 20s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!call->done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+    return call->response();
+}
+
+TEST(HttpAddress, EncodesQueryValuesAsUtf8) {
+    EXPECT_EQ(eng::UrlEncode("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(eng::UrlEncode("a&b=c d"), "a%26b%3Dc%20d");
+    EXPECT_EQ(eng::UrlEncode("张三"), "%E5%BC%A0%E4%B8%89");
+    EXPECT_EQ(eng::UrlEncode("1+2?#/%"), "1%2B2%3F%23%2F%25");
+}
+
+TEST(HttpAddress, OnlyHttpsLeavesTheMachine) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://id.example.com/verify", true},
+        {"HTTPS://id.example.com:8443/x?a=1", true},
+        {"http://127.0.0.1:8080/x", true},
+        {"http://127.1.2.3/x", true},
+        {"http://localhost:99/", true},
+        {"http://[::1]:99/", true},
+        {"http://id.example.com/verify", false},
+        {"http://127.0.0.1.evil.com/", false},
+        {"http://127.0.0.1@evil.com/", false},
+        {"http://127.0.0.999/", false},
+        {"ftp://127.0.0.1/", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
+        {"id.example.com", false},
+        {"https://a.com/ x", false},
+        {"https://a.com/\r\nHost: b", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::HttpAddressAllowed(c.url), c.allowed) << c.url;
+}
+
+TEST(FakeHttpClient, RecordsAndHoldsAnswersUntilReleased) {
+    eng::FakeHttpClient client;
+    client.SetHandler([](const eng::HttpRequest& r) { return eng::FakeHttpClient::Answer(200, r.url); });
+    client.SetHolding(true);
+    auto call = client.Send(eng::HttpRequest::Get("https://a.example/x"));
+    EXPECT_FALSE(call->done());
+    client.ReleaseHeld();
+    ASSERT_TRUE(call->done());
+    EXPECT_EQ(call->response().body, "https://a.example/x");
+    auto refused = client.Send(eng::HttpRequest::Get("http://a.example/x"));
+    ASSERT_TRUE(refused->done());
+    EXPECT_EQ(refused->response().outcome, eng::HttpOutcome::Refused);
+    EXPECT_EQ(client.requests().size(), 2u);
+}
+
+class CurlHttpClientTest : public ::testing::Test {
+protected:
+    testsupport::TestHttpsServer server{[](const testsupport::SeenRequest& r) {
+        if (r.path == "/fail") return testsupport::ServerAnswer{500, "{\"error\":1}"};
+        return testsupport::ServerAnswer{200, "{\"echo\":\"" + r.method + "\"}"};
+    }};
+};
+
+TEST_F(CurlHttpClientTest, GetAndPostReachTheServerWithHeadersAndBody) {
+    ASSERT_TRUE(server.running());
+    eng::CurlHttpClient client({server.caFile()});
+    auto get = client.Send(eng::HttpRequest::Get(server.baseUrl() + "/verify?cardno=1&name=" + eng::UrlEncode("张&三"),
+                                                 {{"Authorization", "APPCODE abc"}}));
+    auto post = client.Send(eng::HttpRequest::PostJson(server.baseUrl() + "/record", "{\"realname\":\"张三\"}"));
+    const eng::HttpResponse& g = WaitFor(get);
+    const eng::HttpResponse& p = WaitFor(post);
+    ASSERT_TRUE(g.statusOk()) << g.error;
+    ASSERT_TRUE(p.statusOk()) << p.error;
+    EXPECT_EQ(g.body, "{\"echo\":\"GET\"}");
+    EXPECT_EQ(p.body, "{\"echo\":\"POST\"}");
+
+    const auto seen = server.seen();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& r : seen) {
+        if (r.method == "GET") {
+            EXPECT_EQ(r.path, "/verify");
+            EXPECT_EQ(r.query, "cardno=1&name=%E5%BC%A0%26%E4%B8%89");
+            EXPECT_EQ(r.header("Authorization"), "APPCODE abc");
+        } else {
+            EXPECT_EQ(r.path, "/record");
+            EXPECT_EQ(r.header("Content-Type"), "application/json;charset=utf-8");
+            EXPECT_EQ(r.body, "{\"realname\":\"张三\"}");
+        }
+    }
+}
+
+TEST_F(CurlHttpClientTest, AnErrorStatusIsAnAnswerNotANetworkError) {
+    ASSERT_TRUE(server.running());
+    eng::CurlHttpClient client({server.caFile()});
+    const eng::HttpResponse& r = WaitFor(client.Send(eng::HttpRequest::Get(server.baseUrl() + "/fail")));
+    EXPECT_TRUE(r.transportOk());
+    EXPECT_FALSE(r.statusOk());
+    EXPECT_EQ(r.status, 500);
+}
+
+TEST_F(CurlHttpClientTest, AnUntrustedCertificateIsRefused) {
+    ASSERT_TRUE(server.running());
+    eng::CurlHttpClient client;  // the system's store does not know the test's certificate
+    const eng::HttpResponse& r = WaitFor(client.Send(eng::HttpRequest::Get(server.baseUrl() + "/verify")));
+    EXPECT_EQ(r.outcome, eng::HttpOutcome::NetworkError);
+    EXPECT_TRUE(server.seen().empty());
+}
+
+TEST_F(CurlHttpClientTest, TheCertificateMustNameTheHost) {
+    ASSERT_TRUE(server.running());
+    // Trusted, but issued for 127.0.0.1 and localhost only: a request to 127.0.0.2 is refused.
+    eng::CurlHttpClient client({server.caFile()});
+    const std::string url = "https://127.0.0.2:" + std::to_string(server.port()) + "/verify";
+    const eng::HttpResponse& r = WaitFor(client.Send(eng::HttpRequest::Get(url)));
+    EXPECT_NE(r.outcome, eng::HttpOutcome::Answered);
+}
+
+TEST(CurlHttpClient, AServerThatNeverAnswersTimesOut) {
+    testsupport::SilentServer silent;
+    ASSERT_GT(silent.port(), 0);
+    eng::CurlHttpClient client;
+    eng::HttpRequest request = eng::HttpRequest::Get("https://127.0.0.1:" + std::to_string(silent.port()) + "/x");
+    request.timeout = 300ms;
+    const auto start = std::chrono::steady_clock::now();
+    const eng::HttpResponse& r = WaitFor(client.Send(request));
+    EXPECT_EQ(r.outcome, eng::HttpOutcome::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST(CurlHttpClient, PlainHttpOffTheMachineIsNeverSent) {
+    eng::CurlHttpClient client;
+    const eng::HttpResponse& r = WaitFor(client.Send(eng::HttpRequest::Get("http://example.com/")));
+    EXPECT_EQ(r.outcome, eng::HttpOutcome::Refused);
+}
+
+TEST(CurlHttpClient, DestroyingTheClientAbortsWhatIsInFlight) {
+    testsupport::SilentServer silent;
+    auto client = std::make_unique<eng::CurlHttpClient>();
+    auto call = client->Send(eng::HttpRequest::Get("https://127.0.0.1:" + std::to_string(silent.port()) + "/x"));
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_TRUE(call->done());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+}  // namespace
+
+TEST(HttpService, RefusesEverythingUntilAClientIsInstalled) {
+    eng::Engine engine;
+    auto refused = eng::HttpService::Client().Send(eng::HttpRequest::Get("https://a.example/"));
+    ASSERT_TRUE(refused->done());
+    EXPECT_EQ(refused->response().outcome, eng::HttpOutcome::Refused);
+
+    auto fake = std::make_unique<eng::FakeHttpClient>();
+    eng::FakeHttpClient* seen = fake.get();
+    engine.Service<eng::HttpService>().SetClient(std::move(fake));
+    eng::HttpService::Client().Send(eng::HttpRequest::Get("https://a.example/"));
+    EXPECT_EQ(seen->requests().size(), 1u);
+}

@@ -1,0 +1,258 @@
+// The advertising facade and its return path: rewards paid when the host reports success,
+// once; the receiver's table; the bridges' app type, language and error log; the colour and
+// size markup; the service buttons' masks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/HostMessages.h"
+#include "game/core/StateTestFixture.h"
+#include "game/platform/ads/ADManager.h"
+#include "game/platform/ads/APKButton.h"
+#include "game/platform/ads/AdComponent.h"
+#include "game/platform/ads/AdEventManager.h"
+#include "game/platform/ads/AdUtils.h"
+#include "game/platform/ads/AppPlatformBase.h"
+#include "game/platform/commands/AutoAdSettings.h"
+#include "game/platform/ads/NativeMsgReceiver.h"
+#include "game/platform/ads/PlatformAndroid.h"
+#include "game/platform/ads/PlatformHarmony.h"
+#include "support/KitRoot.h"
+
+namespace {
+
+using Quillmere::GamePlatform;
+using Quillmere::Language;
+
+// A host that answers what the test says, and counts.
+class ScriptedHost : public eng::HostBridge {
+public:
+    eng::HostResult Call(const std::string& method, const std::vector<std::string>&, eng::HostReturn) override {
+        ++calls;
+        last = method;
+        if (fail) return eng::HostResult::Fail("no activity");
+        eng::HostResult r;
+        r.ok = true;
+        r.text = text;
+        r.integer = integer;
+        return r;
+    }
+    int calls = 0;
+    std::string last;
+    bool fail = false;
+    std::string text;
+    int integer = 0;
+};
+
+class AdvertisingTest : public StateTest {
+protected:
+    int paid = 0;
+};
+
+TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
+    BuildKitRoot(false);
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    EXPECT_TRUE(log.Contains("Desktop host: ShowRewardedVideoAd(\"2468483755358\")"));
+    EXPECT_EQ(paid, 0) << "nothing before the host answers";
+    engine.Step();
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(log.Contains("event:2468483755358 register <color=#00FF00FF>success</color>"));
+    EXPECT_TRUE(log.Contains("unregister"));
+
+    // The same success message again pays nothing: one advertisement, one reward.
+    log.Clear();
+    eng::HostMessages::Send("Game Framework", "OnRewardedVideoAdSuccess", "2468483755358");
+    engine.Step();
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "发放奖励2468483755358失败."));
+}
+
+TEST_F(AdvertisingTest, TwoRequestsBeforeTheAnswerPayOnlyTheSecondOnce) {
+    BuildKitRoot(false, eng::DesktopHost::Mode::Decline);
+    int first = 0;
+    ADManager::Instance::ShowRewardAD([&] { ++first; });
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    eng::HostMessages::SendNow("Game Framework", "OnRewardedVideoAdSuccess", "2468483755358");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(paid, 1);
+
+    // Declined: nothing is paid, nothing waits to be shown.
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    for (int i = 0; i < 5; ++i) engine.Step();
+    EXPECT_EQ(paid, 1);
+    ADManager::Instance::ShowRewardAD(nullptr);
+    EXPECT_EQ(log.Count("ShowRewardedVideoAd("), 3) << "a missing action asks for nothing";
+}
+
+TEST_F(AdvertisingTest, WithoutTheKitRootARewardRequestAsksNothing) {
+    auto host = std::make_unique<ScriptedHost>();
+    ScriptedHost* h = host.get();
+    eng::Host::SetBridge(std::move(host));
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    ADManager::Instance::ShowWhiteAd();
+    EXPECT_EQ(h->calls, 0);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the rewarded video is not asked for"));
+    EXPECT_EQ(AdEvent::AdEventManager::Instance()->count(), 0u);
+}
+
+TEST_F(AdvertisingTest, SimulatedRewardsPayAtOnceAndDisablingTheManagerReleasesTheEntry) {
+    Quillmere::AdComponent* ad = BuildKitRoot(true);
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(log.Contains("模拟发送奖励，参数:2468483755358."));
+    EXPECT_FALSE(log.Contains("Desktop host: ShowRewardedVideoAd"));
+
+    ad->SetSimulatedRewards(false);
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    AdEvent::AdEventManager::Instance()->gameObject()->SetActive(false);
+    log.Clear();
+    engine.Step();
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "发放奖励2468483755358失败."));
+}
+
+TEST_F(AdvertisingTest, MsgProcessTable) {
+    BuildKitRoot(false);
+    Quillmere::NativeMsgReceiver* receiver = eng::FindObjectOfType<Quillmere::NativeMsgReceiver>();
+    ASSERT_TRUE(receiver);
+    int calls = 0;
+    EXPECT_TRUE(receiver->AddEvent("7", [&](const std::string&) { ++calls; }));
+    EXPECT_FALSE(receiver->AddEvent("7", [&](const std::string&) { ++calls; })) << "the same id twice";
+    EXPECT_FALSE(receiver->AddEvent("", [&](const std::string&) { ++calls; }));
+    struct Case {
+        const char* id;
+        bool result;
+        eng::LogLevel level;
+        const char* says;
+    } cases[] = {
+        {"", false, eng::LogLevel::Warning, "发放奖励【null or empty】失败."},
+        {"8", false, eng::LogLevel::Error, "发放奖励8失败."},
+        {"7", true, eng::LogLevel::Info, "发送奖励，参数:7."},
+        {"7", true, eng::LogLevel::Info, "发送奖励，参数:7."},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_EQ(receiver->MsgProcess(c.id), c.result) << c.id;
+        EXPECT_TRUE(log.Contains(c.level, c.says)) << c.id;
+    }
+    EXPECT_EQ(calls, 2) << "the receiver's own table keeps its entries";
+    EXPECT_TRUE(receiver->RemoveEvent("7"));
+    EXPECT_FALSE(receiver->RemoveEvent("7"));
+    EXPECT_TRUE(Quillmere::NativeMsgReceiver::IsNumber(""));
+    EXPECT_FALSE(Quillmere::NativeMsgReceiver::IsNumber("1a"));
+}
+
+TEST_F(AdvertisingTest, AppTypeLanguageAndFailures) {
+    auto owned = std::make_unique<ScriptedHost>();
+    ScriptedHost* host = owned.get();
+    eng::Host::SetBridge(std::move(owned));
+    struct Case {
+        const char* text;
+        bool fail;
+        int type;
+    } cases[] = {{"abc", false, 0}, {"-1", false, -1}, {"3", false, 3}, {" 3", false, 0}, {"", false, 0}, {"5", true, 0}};
+    for (const Case& c : cases) {
+        Quillmere::PlatformAndroid bridge;
+        host->text = c.text;
+        host->fail = c.fail;
+        EXPECT_EQ(bridge.GetAppType({}), c.type) << c.text;
+        EXPECT_EQ(bridge.appType(), c.type) << c.text;
+    }
+    host->fail = false;
+    host->integer = 7;
+    EXPECT_EQ(Quillmere::PlatformAndroid().GetAppLanguage({}), Language::Unspecified);
+    host->integer = 1;
+    EXPECT_EQ(Quillmere::PlatformHarmony().GetAppLanguage({}), Language::ChineseSimplified);
+
+    // After 30 s the host is not asked any more.
+    engine.Step(31.0f);
+    host->text = "5";
+    const int before = host->calls;
+    Quillmere::PlatformAndroid late;
+    EXPECT_EQ(late.GetAppType({}), 0);
+    EXPECT_EQ(host->calls, before);
+
+    // A failed call: a warning on Android, an info line on HarmonyOS, with the arguments.
+    host->fail = true;
+    log.Clear();
+    EXPECT_FALSE(Quillmere::PlatformAndroid().BaoXiang({"2468483755358"}));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "调用Android层参数为【2468483755358;】的方法【BaoXiang】时发生错误：no activity"));
+    EXPECT_FALSE(Quillmere::PlatformHarmony().BaoXiang({}));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "调用Android层参数为【空】的方法【BaoXiang】时发生错误：no activity"));
+    EXPECT_TRUE(Quillmere::PlatformHarmony().ShowRewardedVideoAd({"1"})) << "HarmonyOS asks nothing";
+    EXPECT_EQ(host->last, "BaoXiang");
+}
+
+TEST_F(AdvertisingTest, QuitAsksPermissionAndPassesOnlyANumber) {
+    auto owned = std::make_unique<ScriptedHost>();
+    ScriptedHost* host = owned.get();
+    eng::Host::SetBridge(std::move(owned));
+    host->integer = 1;  // not permitted
+    EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"abc"}));
+    EXPECT_EQ(host->last, "Quit");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "is not a number"));
+    EXPECT_FALSE(engine.quitRequested());
+    host->integer = 0;
+    EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"1"}));
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(AdvertisingTest, NoBridgeYetLogsOnceAndAnswersNothing) {
+    engine.SuspendWakes();
+    auto* ad = eng::GameObject::Create("Game Framework")->AddComponent<Quillmere::AdComponent>();
+    engine.ResumeWakes();
+    EXPECT_FALSE(ad->ShowInterstitialAd({}));
+    EXPECT_EQ(ad->GetAppType(), 0);
+    EXPECT_EQ(ad->GetAppLanguage(), Language::Unspecified);
+    EXPECT_EQ(log.Count("No advertising bridge yet"), 1);
+    ad->m_CurrentPlatformType = Quillmere::AppPlatform::Ios;
+    ad->InitCurrentPlatform();
+    EXPECT_FALSE(ad->HasBridge()) << "Ios alone picks none";
+}
+
+TEST_F(AdvertisingTest, MarkupAndArgumentTexts) {
+    struct Case {
+        eng::Color c;
+        const char* hex;
+    } cases[] = {{{0, 1, 1, 1}, "00FFFFFF"}, {{0.5f, 0.25f, 0.1f, 0}, "7F3F1900"}, {{2, -1, NAN, 1}, "FF0000FF"}};
+    for (const Case& c : cases) EXPECT_EQ(AdUtils::ToHexString(c.c), c.hex);
+    EXPECT_EQ(AdUtils::SetColor("a", {1, 0, 0, 1}), "<color=#FF0000FF>a</color>");
+    EXPECT_EQ(AdUtils::SetSize("{0}", 30), "<size=30>{0}</size>");
+    EXPECT_EQ(Quillmere::AppPlatformBase::GetArgsStr({}), "空");
+    EXPECT_EQ(Quillmere::AppPlatformBase::GetArgsStr({"2468483755358"}), "2468483755358;");
+}
+
+TEST_F(AdvertisingTest, ServiceButtonsFollowThePlatformMask) {
+    struct Case {
+        GamePlatform platform;
+        int mask;
+    } cases[] = {{GamePlatform::Hw, 9},      {GamePlatform::Oppo, 14}, {GamePlatform::Vivo, 12},
+                 {GamePlatform::Xm, 8},      {GamePlatform::Harmony, 8}, {GamePlatform::Google, 0}};
+    for (const Case& c : cases) EXPECT_EQ(APK::APKButton::Mask(c.platform), c.mask);
+
+    BuildKitRoot(false);
+    engine.SuspendWakes();
+    auto* settings = eng::GameObject::Create("AutoAdSettings")->AddComponent<AutoAdSettings>();
+    settings->platform = GamePlatform::Vivo;
+    std::vector<eng::GameObject*> buttons;
+    for (APK::BtnType t : {APK::BtnType::注销账号, APK::BtnType::更多精彩, APK::BtnType::联系客服, APK::BtnType::隐私政策}) {
+        eng::GameObject* go = eng::GameObject::Create("APKButton");
+        go->AddComponent<APK::APKButton>()->type = t;
+        buttons.push_back(go);
+    }
+    engine.ResumeWakes();
+    std::vector<bool> shown;
+    for (auto* b : buttons) shown.push_back(b->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true}));
+    settings->Receiver("SetPlatform Google");
+    for (auto* b : buttons) EXPECT_FALSE(b->activeSelf());
+    EXPECT_TRUE(log.Contains("不支持自动设置的平台 :Google"));
+}
+
+}  // namespace
