@@ -31,6 +31,13 @@ class HostBridge {
 public:
     virtual ~HostBridge() = default;
     virtual HostResult Call(const std::string& method, const std::vector<std::string>& args, HostReturn kind) = 0;
+    // A static method of the host's player class rather than one of its activity. A host
+    // without static methods fails every such call.
+    virtual HostResult CallStatic(const std::string& method, const std::vector<std::string>& args, HostReturn kind) {
+        (void)args;
+        (void)kind;
+        return HostResult::Fail("the host has no static method " + method);
+    }
     // At the end of every frame (a host that answers later, or speaks first, does it here).
     virtual void OnFrameEnd() {}
 };
@@ -41,6 +48,7 @@ void SetBridge(std::unique_ptr<HostBridge> bridge);
 HostBridge* bridge();
 // Calls the bridge; a missing bridge or anything the bridge throws becomes an error result.
 HostResult Call(const std::string& method, const std::vector<std::string>& args, HostReturn kind);
+HostResult CallStatic(const std::string& method, const std::vector<std::string>& args, HostReturn kind);
 }  // namespace Host
 
 }  // namespace eng

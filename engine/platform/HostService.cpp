@@ -57,16 +57,27 @@ void SetBridge(std::unique_ptr<HostBridge> b) { Engine::Get().Service<HostServic
 
 HostBridge* bridge() { return Engine::Get().Service<HostService>().bridge.get(); }
 
-HostResult Call(const std::string& method, const std::vector<std::string>& args, HostReturn kind) {
+namespace {
+template <class Reach>
+HostResult Guarded(Reach reach) {
     HostBridge* b = bridge();
     if (!b) return HostResult::Fail("no host activity");
     try {
-        return b->Call(method, args, kind);
+        return reach(*b);
     } catch (const std::exception& e) {
         return HostResult::Fail(e.what());
     } catch (...) {
         return HostResult::Fail("the host failed without a message");
     }
+}
+}  // namespace
+
+HostResult Call(const std::string& method, const std::vector<std::string>& args, HostReturn kind) {
+    return Guarded([&](HostBridge& b) { return b.Call(method, args, kind); });
+}
+
+HostResult CallStatic(const std::string& method, const std::vector<std::string>& args, HostReturn kind) {
+    return Guarded([&](HostBridge& b) { return b.CallStatic(method, args, kind); });
 }
 }  // namespace Host
 

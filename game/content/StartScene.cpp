@@ -79,14 +79,14 @@ void BuildKitRoot(const KitSettings& k) {
     root->AddComponent<Quillmere::LocalizationComponent>();
     root->AddComponent<Quillmere::GameEntry>();
 
-    RectTransform* splash = OverlayCanvas(kSplashCanvas, root->transform(), 900);
+    RectTransform* splash = OverlayCanvas(kSplashCanvas, root->transform(), kSplashSortingOrder);
     Picture(Stretch("Backdrop", splash), "white", kBackdrop);
     Label(Rect("Title", splash, {0.5f, 0.5f}, {0, 80}, {500, 120}), "Fishing Boat", 64, eng::TextAnchor::MiddleCenter,
           kWhite);
     BuildServiceButtons(splash);
     compliance->CanvasSplash = splash->gameObject();
 
-    RectTransform* loading = OverlayCanvas(kLoadingPanel, root->transform(), 950);
+    RectTransform* loading = OverlayCanvas(kLoadingPanel, root->transform(), kLoadingSortingOrder);
     Picture(Stretch("Backdrop", loading), "white", kShade);
     compliance->m_TextLoading = Label(Rect("Text", loading, {0.5f, 0.5f}, {0, 0}, {400, 80}), "加载中", 40,
                                       eng::TextAnchor::MiddleCenter, kWhite);
@@ -94,7 +94,7 @@ void BuildKitRoot(const KitSettings& k) {
     compliance->Panel_Loading = loading->gameObject();
 
     // The log text's parent's parent is the canvas that the compliance component shows and hides.
-    RectTransform* logCanvas = OverlayCanvas(kLogCanvas, root->transform(), 990);
+    RectTransform* logCanvas = OverlayCanvas(kLogCanvas, root->transform(), kLogSortingOrder);
     RectTransform* logPanel = Rect("Panel", logCanvas, {0.5f, 1}, {0, -160}, {520, 300});
     compliance->text = Label(Stretch("Text", logPanel), "", 18, eng::TextAnchor::UpperLeft, {0.6f, 1, 0.6f, 1});
 }
@@ -148,6 +148,9 @@ void BuildEyeManager() {
     eye->eyePanel = panel->gameObject();
 }
 }  // namespace
+
+static_assert(kLoadingSortingOrder < VerifiedContent::kPanelSortingOrder &&
+              VerifiedContent::kPanelSortingOrder < kSplashSortingOrder);
 
 void Build() {
     const KitSettings& k = KitSettings::Current();

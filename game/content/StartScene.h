@@ -13,6 +13,11 @@ inline constexpr const char* kBoxPanel = "Panel_TreasureBox";
 inline constexpr const char* kEyeManager = "EyeManager";
 inline constexpr const char* kEyePanel = "Panel_Eye";
 inline constexpr const char* kEyeCloseButton = "BtnCloseEye";
+// Draw order of the kit's canvases, bottom to top: the loading overlay, the real-name panel
+// (VerifiedContent::kPanelSortingOrder), the splash, the on-screen log.
+inline constexpr int kLoadingSortingOrder = 950;
+inline constexpr int kSplashSortingOrder = 980;
+inline constexpr int kLogSortingOrder = 990;
 
 void Build();
 

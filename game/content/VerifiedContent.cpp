@@ -58,7 +58,7 @@ void BuildPanel(eng::GameObject* root) {
     rect->SetAnchors({0, 0}, {1, 1});
     auto* canvas = root->AddComponent<eng::ui::Canvas>();
     canvas->renderMode = eng::ui::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = 1000;
+    canvas->sortingOrder = kPanelSortingOrder;
     root->AddComponent<eng::ui::CanvasScaler>()->referenceResolution = {540, 960};
     auto* panel = root->AddComponent<Quillmere::VerifiedPanel>();
 

@@ -11,6 +11,9 @@ inline constexpr const char* kIdentityField = "IptFieldIdentityNum";
 inline constexpr const char* kConfirmButton = "BtnConfirm";
 inline constexpr const char* kTipsCloseButton = "BtnTipsClose";
 inline constexpr const char* kQuitButton = "BtnQuit";
+// The panel lies under the kit's splash, which covers it for the splash time, and over the
+// loading overlay, so that the play-time tips and the closing notice stay in reach behind it.
+inline constexpr int kPanelSortingOrder = 960;
 
 void RegisterTemplates();  // once per run; a second call keeps what is registered
 

@@ -15,11 +15,13 @@
 #include "engine/platform/HostMessages.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/content/HudContent.h"
 #include "game/content/PlayerRig.h"
 #include "game/content/RewardBadge.h"
 #include "game/content/Scenes.h"
 #include "game/content/StartScene.h"
+#include "game/content/VerifiedContent.h"
 #include "game/core/Events.h"
 #include "game/core/MoneyModel.h"
 #include "game/core/StateTestFixture.h"
@@ -30,6 +32,7 @@
 #include "game/platform/KitSettings.h"
 #include "game/platform/ads/PlatformAndroid.h"
 #include "game/platform/ads/TreasureBox.h"
+#include "game/platform/compliance/VerifiedPanel.h"
 #include "game/progression/BtnAddMoney.h"
 #include "support/BootToHub.h"
 #include "support/ProgramRun.h"
@@ -66,8 +69,62 @@ protected:
         return go && go->activeInHierarchy();
     }
 
+    // The start scene alone, as the program starts it, with compliance on.
+    void StartWithCompliance(bool testMode) {
+        KitSettings on;
+        on.compliance = true;
+        on.testMode = testMode;
+        KitSettings::SetCurrent(on);
+        eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+        Scenes::RegisterBuildList();
+        eng::SceneManager::LoadScene(0);
+        engine.LoadPendingScene();
+    }
+    static eng::ui::Text* LogText() {
+        eng::GameObject* canvas = eng::GameObject::Find(StartScene::kLogCanvas);
+        return canvas ? canvas->transform()->Find("Panel/Text")->gameObject()->GetComponent<eng::ui::Text>() : nullptr;
+    }
+    // What the player gets from tapping the real-name confirm button with empty entries.
+    bool ConfirmRefusesEmptyEntries() {
+        Quillmere::VerifiedPanel* panel = eng::FindObjectOfType<Quillmere::VerifiedPanel>(true);
+        if (!panel || !panel->TextError) return false;
+        TapWidget(VerifiedContent::kConfirmButton);
+        return panel->TextError->gameObject()->activeInHierarchy() && panel->TextError->text() == "请输入正确的身份信息";
+    }
+    // With nothing stored, the splash covers the real-name panel for its time: a tap on the
+    // confirm button lands on the splash; afterwards it reaches the panel.
+    void SplashCoversThePanelFor(float seconds) {
+        engine.RunFrames(static_cast<int>(seconds * 60) - 6);
+        EXPECT_TRUE(Shown(StartScene::kSplashCanvas));
+        EXPECT_FALSE(log.Contains("隐藏Splash"));
+        EXPECT_FALSE(ConfirmRefusesEmptyEntries()) << "the tap reached the panel under the splash";
+        engine.RunFrames(10);
+        EXPECT_FALSE(Shown(StartScene::kSplashCanvas));
+        EXPECT_TRUE(log.Contains("隐藏Splash"));
+        EXPECT_TRUE(ConfirmRefusesEmptyEntries()) << "the panel takes the tap once the splash is gone";
+    }
+
     std::vector<std::string> notices;
 };
+
+TEST_F(kit, ComplianceOnWithNothingStoredShowsTheSplashSixSecondsThenThePanel) {
+    StartWithCompliance(false);
+    SplashCoversThePanelFor(6.0f);
+    EXPECT_FALSE(LogText()->gameObject()->activeInHierarchy()) << "the on-screen log is for test mode";
+}
+
+TEST_F(kit, TestModeShortensTheSplashToOneSecondAndShowsTheLogUntilTheHub) {
+    StartWithCompliance(true);
+    SplashCoversThePanelFor(1.0f);
+    ASSERT_TRUE(LogText()->gameObject()->activeInHierarchy());
+    EXPECT_NE(LogText()->text().find("verifieded is:未认证"), std::string::npos);
+
+    // The hub hides the log canvas as it starts.
+    eng::SceneManager::LoadScene(1);
+    engine.RunFrames(2);
+    ASSERT_EQ(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+    EXPECT_FALSE(Shown(StartScene::kLogCanvas));
+}
 
 TEST_F(kit, BootsThroughStartSceneToHub) {
     Boot();

@@ -48,6 +48,12 @@ bool AppPlatformBase::Call(const std::string& name, const ArgList& args) {
     return r.ok;
 }
 
+bool AppPlatformBase::CallStatic(const std::string& name, const ArgList& args) {
+    eng::HostResult r = eng::Host::CallStatic(name, args, eng::HostReturn::Nothing);
+    if (!r.ok) LogFailure(name, args, r.error);
+    return r.ok;
+}
+
 std::optional<int> AppPlatformBase::CallInt(const std::string& name, const ArgList& args) {
     eng::HostResult r = eng::Host::Call(name, args, eng::HostReturn::Integer);
     if (!r.ok) {
@@ -75,9 +81,11 @@ int AppPlatformBase::GetAppType(const ArgList& args) {
 bool AppPlatformBase::IsFreeApp() { return GetAppType({}) != -1 && m_AppType == 0; }
 
 bool AppPlatformBase::IsQuitPermitted() {
-    const std::optional<int> raw = CallInt(Names::IsQuitPermitted, {});
-    const bool permitted = raw && *raw == 0;
-    eng::Log::Info("Quit permitted: {} (host answered {})", permitted, raw ? std::to_string(*raw) : "nothing");
+    // A failed call reads as the typed call's 0, which permits: the quit then goes through
+    // the engine instead of asking the host, which has just failed, to quit.
+    const int raw = CallInt(Names::IsQuitPermitted, {}).value_or(0);
+    const bool permitted = raw == 0;
+    eng::Log::Info("Quit permitted: {} (host answered {})", permitted, raw);
     return permitted;
 }
 

@@ -39,6 +39,10 @@ public:
 
     int appType() const { return m_AppType; }
 
+    // The host call on a static method of the host's player class; a failure is logged as
+    // any other host call's.
+    bool CallStatic(const std::string& name, const ArgList& args);
+
 protected:
     bool Call(const std::string& name, const ArgList& args);
     std::optional<int> CallInt(const std::string& name, const ArgList& args);

@@ -35,6 +35,7 @@ public:
     eng::HostResult Call(const std::string& method, const std::vector<std::string>&, eng::HostReturn) override {
         ++calls;
         last = method;
+        methods.push_back(method);
         if (fail) return eng::HostResult::Fail("no activity");
         eng::HostResult r;
         r.ok = true;
@@ -42,8 +43,15 @@ public:
         r.integer = integer;
         return r;
     }
+    eng::HostResult CallStatic(const std::string& method, const std::vector<std::string>& args,
+                               eng::HostReturn kind) override {
+        statics.push_back(method);
+        return Call(method, args, kind);
+    }
     int calls = 0;
     std::string last;
+    std::vector<std::string> methods;  // every instance and static call, in order
+    std::vector<std::string> statics;
     bool fail = false;
     std::string text;
     int integer = 0;
@@ -201,6 +209,32 @@ TEST_F(AdvertisingTest, QuitAsksPermissionAndPassesOnlyANumber) {
     host->integer = 0;
     EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"1"}));
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(AdvertisingTest, AFailedPermissionQueryPermitsAndTheEngineQuits) {
+    auto owned = std::make_unique<ScriptedHost>();
+    ScriptedHost* host = owned.get();
+    eng::Host::SetBridge(std::move(owned));
+    host->fail = true;
+    EXPECT_TRUE(Quillmere::PlatformHarmony().Quit({"1"}));
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_EQ(host->methods, std::vector<std::string>{"IsQuitPermitted"}) << "the failing host is not asked to quit";
+    EXPECT_TRUE(log.Contains("Quit permitted: true (host answered 0)"));
+}
+
+TEST_F(AdvertisingTest, TheStaticVariantReachesTheHostsStaticMethods) {
+    auto owned = std::make_unique<ScriptedHost>();
+    ScriptedHost* host = owned.get();
+    eng::Host::SetBridge(std::move(owned));
+    EXPECT_TRUE(Quillmere::PlatformAndroid().CallStatic("Vibrate", {"30"}));
+    EXPECT_EQ(host->statics, std::vector<std::string>{"Vibrate"});
+    host->fail = true;
+    EXPECT_FALSE(Quillmere::PlatformAndroid().CallStatic("Vibrate", {"30"}));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "调用Android层参数为【30;】的方法【Vibrate】时发生错误：no activity"));
+
+    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+    EXPECT_FALSE(Quillmere::PlatformAndroid().CallStatic("Vibrate", {}))
+        << "a host without static methods fails the call";
 }
 
 TEST_F(AdvertisingTest, NoBridgeYetLogsOnceAndAnswersNothing) {
