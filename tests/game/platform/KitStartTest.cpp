@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
@@ -24,6 +25,8 @@
 #include "game/platform/KitSettings.h"
 #include "game/platform/localization/LocalizationComponent.h"
 #include "game/platform/localization/LocalizationManager.h"
+#include "game/platform/PlayerPrefsSettingHelper.h"
+#include "game/platform/SettingComponent.h"
 #include "game/platform/ads/TreasureBox.h"
 #include "game/platform/ads/TreasureBoxManager.h"
 #include "support/KitRoot.h"
@@ -69,6 +72,77 @@ TEST_F(KitStartTest, StoredVerificationStateTable) {
         eng::SceneManager::LoadScene("Start");
         engine.Step();
     }
+}
+
+struct Window {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Window&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Window, width, height)
+
+TEST_F(KitStartTest, SettingsKeepTypedValuesInThePreferenceStore) {
+    auto* settings = eng::GameObject::Create("Game Framework")->AddComponent<Quillmere::SettingComponent>();
+    eng::Transform* helper = settings->transform()->Find("Setting Helper");
+    ASSERT_TRUE(helper);
+    EXPECT_EQ(helper->localScale(), (eng::Vec3{1, 1, 1}));
+    EXPECT_EQ(settings->manager().helper(), helper->GetComponent<Quillmere::PlayerPrefsSettingHelper>());
+    engine.Step();
+    EXPECT_FALSE(log.Contains("Load settings failure."));
+
+    // Missing keys read as the defaults given.
+    EXPECT_EQ(settings->GetInt("i", 7), 7);
+    EXPECT_TRUE(settings->GetBool("b", true));
+    EXPECT_EQ(settings->GetFloat("f", 0.5f), 0.5f);
+    EXPECT_EQ(settings->GetString("s", "none"), "none");
+    EXPECT_EQ(settings->GetObject("o", Window{1, 2}), (Window{1, 2}));
+
+    settings->SetInt("i", -3);
+    settings->SetBool("b", false);
+    settings->SetFloat("f", 2.25f);
+    settings->SetString("s", "文字");
+    settings->SetObject("o", Window{540, 960});
+    EXPECT_EQ(settings->GetInt("i", 7), -3);
+    EXPECT_FALSE(settings->GetBool("b", true));
+    EXPECT_EQ(settings->GetFloat("f", 0.5f), 2.25f);
+    EXPECT_EQ(settings->GetString("s", "none"), "文字");
+    EXPECT_EQ(settings->GetObject("o", Window{}), (Window{540, 960}));
+    // The values are the preference store's own.
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("i"), -3);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("b", 5), 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("o"), R"({"height":960,"width":540})");
+    eng::PlayerPrefs::SetInt("App_Language5", 2);
+    EXPECT_EQ(settings->GetInt("App_Language5"), 2);
+
+    // A stored text that is not the object asked for reads as the default, with a warning.
+    for (const char* stored : {"{\"width\":\"wide\"}", "not json", "[1,2]"}) {
+        settings->SetString("o", stored);
+        log.Clear();
+        EXPECT_EQ(settings->GetObject("o", Window{3, 4}), (Window{3, 4})) << stored;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Setting 'o'")) << stored;
+    }
+
+    EXPECT_TRUE(settings->HasSetting("s"));
+    EXPECT_TRUE(settings->RemoveSetting("s"));
+    EXPECT_FALSE(settings->HasSetting("s"));
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey("s"));
+    EXPECT_FALSE(settings->RemoveSetting("s"));
+    EXPECT_TRUE(settings->Save());
+}
+
+TEST_F(KitStartTest, SettingsThatCannotBeLoadedAreReportedAtTheFirstFrame) {
+    eng::PlayerPrefs::Close();  // no store: settings last only for the run
+    auto* settings = eng::GameObject::Create("Game Framework")->AddComponent<Quillmere::SettingComponent>();
+    EXPECT_FALSE(log.Contains("Load settings failure.")) << "not when it wakes";
+    engine.Step();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Load settings failure."));
+    EXPECT_FALSE(settings->Save());
+
+    // Without its helper the manager answers the defaults and says why.
+    Quillmere::SettingManager bare;
+    EXPECT_EQ(bare.GetInt("i", 9), 9);
+    EXPECT_FALSE(bare.Load());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Setting helper is invalid: Load is skipped."));
 }
 
 TEST_F(KitStartTest, LoadingTextCyclesEverySixTenthsWhileTheOverlayShows) {
