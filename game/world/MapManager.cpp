@@ -11,12 +11,21 @@
 #include "game/world/MapModel.h"
 
 namespace {
-MapModel* Model() { return GameArchitecture::Interface()->GetModel<MapModel>(); }
+MapModel* Model(eng::arch::IArchitecture* arch) { return arch->GetModel<MapModel>(); }
+// For what runs later: the manager's architecture, or the game's when the manager is gone.
+eng::arch::IArchitecture* Later(const eng::Ref<MapManager>& self) {
+    return self ? self->GetArchitecture() : GameArchitecture::Interface();
+}
 }  // namespace
+
+eng::arch::IArchitecture* MapManager::GetArchitecture() const { return GameArchitecture::Interface(); }
 
 void MapManager::Start() { InitMap(); }
 
-void MapManager::InitMap() { GameArchitecture::Interface()->SendEvent(OnMapLoadEvent{Model()->currentMapId.Value()}); }
+void MapManager::InitMap() {
+    eng::arch::IArchitecture* arch = GetArchitecture();
+    arch->SendEvent(OnMapLoadEvent{Model(arch)->currentMapId.Value()});
+}
 
 int MapManager::TravelTarget(int currentMapId) { return currentMapId == 101 ? 102 : 101; }
 
@@ -25,16 +34,17 @@ void MapManager::AutoChangeMap() { AutoChangeMapAsync().Forget(); }
 eng::Task MapManager::AutoChangeMapAsync() {
     eng::Ref<MapManager> self = this;
     const eng::CancellationToken token = eng::GetCancellationTokenOnDestroy(this);
-    const int target = TravelTarget(Model()->currentMapId.Value());
-    Model()->currentMapId.SetValue(target);
+    eng::arch::IArchitecture* arch = GetArchitecture();
+    const int target = TravelTarget(Model(arch)->currentMapId.Value());
+    Model(arch)->currentMapId.SetValue(target);
 
     eng::Ref<CircularTransitionController> wipe = m_FadeCircularTransitionController;
     if (!wipe) {
         eng::Log::Error("{}: no wipe to travel behind; map {} is shown at once", name(), target);
-        GameArchitecture::Interface()->SendEvent(OnMapLoadEvent{target});
+        arch->SendEvent(OnMapLoadEvent{target});
         co_return;
     }
-    co_await wipe->PerformTransition([target] { GameArchitecture::Interface()->SendEvent(OnMapLoadEvent{target}); },
+    co_await wipe->PerformTransition([self, target] { Later(self)->SendEvent(OnMapLoadEvent{target}); },
                                      0, kTravelWipeSpeed);
     co_await eng::Delay(std::chrono::duration<double>(kCoveredSeconds), token);
     if (!self || !wipe) co_return;
@@ -43,9 +53,11 @@ eng::Task MapManager::AutoChangeMapAsync() {
 
 void MapManager::ChangeMap(int mapID) {
     CircularTransitionController* wipe = m_FadeCircularTransitionController.Get();
-    auto load = [mapID] {
-        Model()->currentMapId.SetValue(mapID);
-        GameArchitecture::Interface()->SendEvent(OnMapLoadEvent{mapID});
+    const eng::Ref<MapManager> self = this;
+    auto load = [self, mapID] {
+        eng::arch::IArchitecture* arch = Later(self);
+        Model(arch)->currentMapId.SetValue(mapID);
+        arch->SendEvent(OnMapLoadEvent{mapID});
     };
     if (!wipe) {
         load();

@@ -2,6 +2,7 @@
 // Shows the map of the current map id when the game starts, and travels between the two sea
 // maps behind the circular wipe. One instance for the whole run, kept across scene loads; a
 // copy in a reloaded hub removes itself.
+#include "engine/arch/Architecture.h"
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "game/platform/SingletonMonoBase.h"
@@ -21,6 +22,8 @@ public:
 
     bool WantsUpdates() const override { return false; }
     void Start() override;
+    // The game's architecture, through which the map model and the map events are reached.
+    virtual eng::arch::IArchitecture* GetArchitecture() const;
 
     // Sends OnMapLoadEvent with the current map id.
     void InitMap();

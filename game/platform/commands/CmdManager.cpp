@@ -98,7 +98,7 @@ bool CmdManager::Execute(const std::string& line) {
     auto it = map.find(word);
     CmdResult failure;
     if (it == map.end()) failure = CmdException("no command is named \"" + ForLog(word) + "\"");
-    else failure = it->second->Execute(args);
+    else failure = it->second->Execute(line.find(' ') == std::string::npos ? Empty : args);
     if (!failure) return true;
     eng::Log::Error("Invalid token : {0}\n {1}", ForLog(line), "AdEvent.CmdException: " + ForLog(failure->Message()));
     return false;

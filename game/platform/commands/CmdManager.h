@@ -13,6 +13,8 @@ namespace AdEvent {
 class CmdManager {
 public:
     static constexpr const char* Split = " ";
+    // The argument list of a line without arguments.
+    static inline const std::vector<std::string> Empty{};
     static constexpr size_t kLoggedLineLimit = 200;
 
     // Runs one line; a failure is logged as an invalid token and reported as false.

@@ -30,6 +30,8 @@ void LocalizationComponent::Start() {
     if (AdComponent* ad = GameEntry::Ad()) {
         ad->Init();
         host = ad->GetAppLanguage();
+    } else {
+        eng::Log::Error("Ad component is invalid.");
     }
     eng::Log::Info("!Editor模式，设置语言为：{0}", ToString(host));
     Language chosen = host;

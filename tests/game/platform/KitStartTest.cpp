@@ -2,7 +2,10 @@
 // game speed, the kit settings file, and the timed advertisements with the box panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,31 +235,112 @@ private:
     int language_;
 };
 
-TEST_F(KitStartTest, TheLanguageIsTheHostsOrElseTheSavedChoice) {
-    struct Case {
-        int host;
-        int saved;
-        Language language;
-        bool mayChange;
-    } cases[] = {{1, 2, Language::ChineseSimplified, false}, {2, 1, Language::English, false},
-                 {0, 2, Language::English, true}, {7, 1, Language::ChineseSimplified, true}};
-    for (const Case& c : cases) {
+// Sets the system's locale for as long as it lives.
+class SystemLocale {
+public:
+    explicit SystemLocale(const char* lang) {
+        for (const char* var : kVars) {
+            const char* v = std::getenv(var);
+            saved_.emplace_back(v ? std::optional<std::string>(v) : std::nullopt);
+            unsetenv(var);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~SystemLocale() {
+        for (size_t i = 0; i < std::size(kVars); ++i) {
+            if (saved_[i]) setenv(kVars[i], saved_[i]->c_str(), 1);
+            else unsetenv(kVars[i]);
+        }
+    }
+    SystemLocale(const SystemLocale&) = delete;
+    SystemLocale& operator=(const SystemLocale&) = delete;
+
+private:
+    static constexpr const char* kVars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+class LanguageTest : public KitStartTest {
+protected:
+    // The kit root with the base, advertisement (when withAd) and language components, through
+    // their first frame.
+    Quillmere::LocalizationComponent* StartRoot(int hostLanguage, bool withAd = true, bool withBase = true) {
         KitReset::Reset();
-        eng::Host::SetBridge(std::make_unique<LanguageHost>(c.host));
-        eng::PlayerPrefs::SetInt("App_Language5", c.saved);
+        eng::Host::SetBridge(std::make_unique<LanguageHost>(hostLanguage));
         engine.SuspendWakes();
-        eng::GameObject* root = eng::GameObject::Create("Game Framework");
-        root->AddComponent<Quillmere::BaseComponent>();
-        root->AddComponent<Quillmere::AdComponent>();
+        root = eng::GameObject::Create("Game Framework");
+        if (withBase) root->AddComponent<Quillmere::BaseComponent>();
+        if (withAd) root->AddComponent<Quillmere::AdComponent>();
         auto* localization = root->AddComponent<Quillmere::LocalizationComponent>();
         root->AddComponent<Quillmere::GameEntry>();
         engine.ResumeWakes();
         engine.Step();
-        EXPECT_EQ(localization->GetLanguage(), c.language) << c.host;
-        EXPECT_EQ(localization->m_AllowSetLanguage, c.mayChange) << c.host;
-        EXPECT_TRUE(log.Contains("解析语言配置Localization/" + Quillmere::ToString(c.language) + "/Dictionaries/Default成功."));
-        eng::DestroyImmediate(root);
+        return localization;
     }
+    void TearDown() override {
+        if (root) eng::DestroyImmediate(root);
+        KitStartTest::TearDown();
+    }
+    eng::GameObject* root = nullptr;
+};
+
+TEST_F(LanguageTest, TheLanguageIsTheHostsOrElseTheSavedChoiceOrElseTheSystems) {
+    struct Case {
+        int host;
+        int saved;
+        const char* locale;
+        bool withAd;
+        Language language;
+        bool mayChange;
+    } cases[] = {{1, 2, "en_GB.UTF-8", true, Language::ChineseSimplified, false},
+                 {2, 1, "zh_CN.UTF-8", true, Language::English, false},
+                 {0, 2, "zh_CN.UTF-8", true, Language::English, true},
+                 {7, 1, "en_GB.UTF-8", true, Language::ChineseSimplified, true},
+                 {0, 0, "en_GB.UTF-8", true, Language::English, true},
+                 {0, 9, "zh_CN.UTF-8", true, Language::ChineseSimplified, true},
+                 {1, 2, "zh_CN.UTF-8", false, Language::English, true}};
+    for (const Case& c : cases) {
+        SystemLocale locale(c.locale);
+        eng::PlayerPrefs::SetInt("App_Language5", c.saved);
+        log.Clear();
+        Quillmere::LocalizationComponent* localization = StartRoot(c.host, c.withAd);
+        EXPECT_EQ(localization->GetLanguage(), c.language) << c.host << " " << c.saved;
+        EXPECT_EQ(localization->m_AllowSetLanguage, c.mayChange) << c.host << " " << c.saved;
+        EXPECT_TRUE(log.Contains("解析语言配置Localization/" + Quillmere::ToString(c.language) + "/Dictionaries/Default成功."));
+        EXPECT_EQ(log.Contains(eng::LogLevel::Error, "Ad component is invalid."), !c.withAd) << c.host;
+        eng::DestroyImmediate(root);
+        root = nullptr;
+    }
+}
+
+TEST_F(LanguageTest, ChangeLanguageSavesReloadsAndLoadsTheHub) {
+    eng::SceneManager::AddToBuild("Start", [] {});
+    eng::SceneManager::AddToBuild("Hub World", [] {});
+    Quillmere::LocalizationComponent* localization = StartRoot(1);
+    ASSERT_EQ(localization->GetLanguage(), Language::ChineseSimplified);
+    log.Clear();
+    localization->ChangeLanguage(Language::English);
+    EXPECT_EQ(localization->GetLanguage(), Language::English);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("App_Language5"), 2);
+    EXPECT_TRUE(log.Contains("当前设置的语言是：English"));
+    EXPECT_TRUE(log.Contains("解析语言配置Localization/English/Dictionaries/Default成功."));
+    engine.Step();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Hub World");
+
+    // Without saving, the choice is not kept.
+    localization->m_SaveLanguage = false;
+    localization->ChangeLanguage(Language::ChineseSimplified);
+    EXPECT_EQ(localization->GetLanguage(), Language::ChineseSimplified);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("App_Language5"), 2);
+    eng::DestroyImmediate(root);
+
+    // Without the base component nothing changes.
+    localization = StartRoot(1, true, false);
+    log.Clear();
+    localization->ChangeLanguage(Language::English);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Base component is invalid."));
+    EXPECT_EQ(localization->GetLanguage(), Language::Unspecified) << "its first frame stopped too";
+    EXPECT_FALSE(log.Contains("当前设置的语言是："));
 }
 
 TEST_F(KitStartTest, GameSpeedNeverGoesBelowZero) {
