@@ -27,6 +27,22 @@ std::string AskFontconfig() {
     return out;
 }
 
+// The blanks that open each line become no-break spaces.
+void KeepIndents(std::string& lines) {
+    static const std::string kNoBreakSpace = "\xC2\xA0";
+    bool lineStart = true;
+    for (size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at] == '\n') {
+            lineStart = true;
+        } else if (lineStart && lines[at] == ' ') {
+            lines.replace(at, 1, kNoBreakSpace);
+            ++at;
+        } else {
+            lineStart = false;
+        }
+    }
+}
+
 }  // namespace
 
 const std::string& SdlText::FontPath() {
@@ -93,6 +109,10 @@ SdlText::Rendered SdlText::Render(const std::string& text, int pixelSize, int wr
         // a Windows line end is one break.
         std::string lines = text;
         for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.erase(at, 1);
+        // SDL_ttf breaks at any blank, so an indent before a long line without blanks (as
+        // Chinese text is) became the break: the line showed empty and the text below it
+        // lost its indent. The blanks that open a line are held to the text as no-break spaces.
+        KeepIndents(lines);
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255},
                                                               static_cast<Uint32>(std::max(wrapWidth, 0)));
         if (!surface) {

@@ -2,6 +2,8 @@
 // anchor inside the box and wrapped at its width.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/core/Engine.h"
@@ -23,6 +25,31 @@ struct Ink {
     int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;  // rows from the top
     float centreX() const { return (minX + maxX) * 0.5f; }
 };
+
+// The rows of a frame that hold ink, as runs from the top: one per line of text, with the
+// leftmost inked column of each.
+struct InkLine {
+    int top = 0, bottom = 0, minX = 1 << 30;
+};
+std::vector<InkLine> InkLines(const Image& img) {
+    std::vector<InkLine> lines;
+    bool inLine = false;
+    for (int y = 0; y < img.height; ++y) {
+        int minX = 1 << 30;
+        for (int x = 0; x < img.width; ++x) {
+            const Color c = img.At(x, y);
+            if (c.r + c.g + c.b >= 0.3f) minX = std::min(minX, x);
+        }
+        const bool inked = minX < (1 << 30);
+        if (inked && !inLine) lines.push_back({y, y, minX});
+        if (inked) {
+            lines.back().bottom = y;
+            lines.back().minX = std::min(lines.back().minX, minX);
+        }
+        inLine = inked;
+    }
+    return lines;
+}
 
 // Pixels that are not the clear black background.
 Ink InkOf(const Image& img, Color* sample = nullptr) {
@@ -91,4 +118,17 @@ TEST_F(TextRenderTest, AnchorPlacesTheTextAndWrappingBreaksAtTheBoxWidth) {
     EXPECT_LE(wrapped.maxX, 230);
     EXPECT_GT(wrapped.maxY - wrapped.minY, 2 * 30);  // at least two lines
     EXPECT_EQ(Draw({"", 30, Color::white(), box}).pixels, 0);
+}
+
+TEST_F(TextRenderTest, AWindowsLineEndBreaksOnceAndAnIndentStaysWithItsLine) {
+    // A greeting, a line end and an indented paragraph without blanks that wraps twice.
+    const std::string text =
+        "尊敬的游戏用户：\r\n      您好，根据《国家新闻出版署关于防止未成年人沉迷网络游戏的通知》要求，游戏用户需要登记如下个人信息：";
+    layer.text = {text, 24, Color::white(), {20, 0, 360, 200}, TextAnchor::UpperLeft, true};
+    const std::vector<InkLine> lines = InkLines(Offscreen::RenderFrame(400, 200));
+    ASSERT_GE(lines.size(), 3u);
+    const int lineHeight = lines[1].top - lines[0].top;
+    EXPECT_LT(lineHeight, 24 * 2) << "no empty line between the greeting and the paragraph";
+    EXPECT_NEAR(lines[1].minX - lines[0].minX, 6 * 6, 8) << "the paragraph keeps its six blanks (a quarter em each)";
+    EXPECT_LT(lines[2].minX - lines[0].minX, 8) << "the wrapped line starts at the margin";
 }
