@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/StateTestFixture.h"
 #include "game/platform/ads/ADManager.h"
+#include "game/platform/ads/AdTotalManager.h"
 #include "game/platform/ads/APKButton.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/ads/AdEventManager.h"
@@ -59,8 +64,129 @@ public:
 
 class AdvertisingTest : public StateTest {
 protected:
+    // The scripted host in place of the one there is.
+    ScriptedHost* Script() {
+        auto owned = std::make_unique<ScriptedHost>();
+        ScriptedHost* host = owned.get();
+        eng::Host::SetBridge(std::move(owned));
+        return host;
+    }
     int paid = 0;
 };
+
+TEST_F(AdvertisingTest, EachSuccessMethodOfTheHostPaysTheReward) {
+    BuildKitRoot(false, eng::DesktopHost::Mode::Decline);
+    for (const char* method : {"OnRewardedVideoAdSuccess", "OnBannerAdSuccess", "OnFullScreeAdSuccess", "OnPaySuccess"}) {
+        paid = 0;
+        ADManager::Instance::ShowRewardAD([this] { ++paid; });
+        eng::HostMessages::SendNow("Game Framework", method, "2468483755358");
+        EXPECT_EQ(paid, 1) << method;
+    }
+    paid = 0;
+    for (const char* spelled : {"OnFullScreenAdSuccess", "OnPaymentSuccess"})
+        eng::HostMessages::SendNow("Game Framework", spelled, "2468483755358");
+    EXPECT_EQ(paid, 0) << "only the names the host uses";
+}
+
+TEST_F(AdvertisingTest, FacadeOperationsReachTheirHostMethods) {
+    BuildKitRoot(false);
+    ScriptedHost* host = Script();
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* method;
+    } cases[] = {
+        {"ShowBlackAd", [] { ADManager::Instance::ShowBlackAd(); }, "ShowInterstitialAd2"},
+        {"ShowWhiteAd", [] { ADManager::Instance::ShowWhiteAd(); }, "ShowInterstitialAd"},
+        {"ShowBox", [] { ADManager::Instance::ShowBox(); }, "BaoXiang"},
+        {"Show(0)", [] { ADManager::Instance::Show(0); }, "BaoXiang"},
+        {"Show(-7)", [] { ADManager::Instance::Show(-7); }, "BaoXiang"},
+        {"Show(1000)", [] { ADManager::Instance::Show(1000); }, "BaoXiang"},
+        {"total Show(3)", [] { AdTotalManager::Instance::Show(3); }, "BaoXiang"},
+        {"total ShowBlackAd", [] { AdTotalManager::Instance::ShowBlackAd(); }, "ShowInterstitialAd2"},
+    };
+    for (const Case& c : cases) {
+        host->methods.clear();
+        c.call();
+        EXPECT_EQ(host->methods, std::vector<std::string>{c.method}) << c.what;
+    }
+}
+
+TEST_F(AdvertisingTest, HarmonyOsLeavesOutTheAdvertisementsAndPagesItDoesNotCall) {
+    ScriptedHost* host = Script();
+    using Op = bool (Quillmere::IPlatform::*)(const Quillmere::ArgList&);
+    struct Case {
+        Op op;
+        const char* android;  // the host method on Android
+        bool onHarmony;       // called on HarmonyOS too
+    } cases[] = {
+        {&Quillmere::IPlatform::ShowInterstitialAd, "ShowInterstitialAd", false},
+        {&Quillmere::IPlatform::ShowInterstitialAd2, "ShowInterstitialAd2", false},
+        {&Quillmere::IPlatform::ShowRewardedVideoAd, "ShowRewardedVideoAd", false},
+        {&Quillmere::IPlatform::ShowOpenReward, "ShowOpenReward", false},
+        {&Quillmere::IPlatform::CleanPackageData, "CleanPackageData", false},
+        {&Quillmere::IPlatform::PrivacyPolicy, "PrivacyPolicy", false},
+        {&Quillmere::IPlatform::BaoXiang, "BaoXiang", true},
+        {&Quillmere::IPlatform::MoreWonderful, "MoreWonderful", true},
+        {&Quillmere::IPlatform::ContactCustomerService, "ShowContact", true},
+        {&Quillmere::IPlatform::ShowFullScreenAd, "ShowFullScreenAd", true},
+    };
+    for (const Case& c : cases) {
+        Quillmere::PlatformAndroid android;
+        Quillmere::PlatformHarmony harmony;
+        host->methods.clear();
+        EXPECT_TRUE((android.*c.op)({"1"})) << c.android;
+        EXPECT_EQ(host->methods, std::vector<std::string>{c.android});
+        host->methods.clear();
+        host->fail = true;  // what HarmonyOS leaves out cannot fail
+        EXPECT_EQ((harmony.*c.op)({"1"}), !c.onHarmony) << c.android;
+        EXPECT_EQ(host->methods, c.onHarmony ? std::vector<std::string>{c.android} : std::vector<std::string>{})
+            << c.android;
+        host->fail = false;
+    }
+}
+
+TEST_F(AdvertisingTest, InitLogsTheSwitchesAndOnHwAsksForReplenishment) {
+    BuildKitRoot(false);
+    Quillmere::AdComponent* ad = Quillmere::GameEntry::Ad();
+    ScriptedHost* host = Script();
+    struct Case {
+        GamePlatform platform;
+        std::vector<std::string> asked;
+    } cases[] = {{GamePlatform::Hw, {"GetAppType", "Replenishment"}},
+                 {GamePlatform::Oppo, {"GetAppType"}},
+                 {GamePlatform::HwOverseas, {"GetAppType"}}};
+    for (const Case& c : cases) {
+        ad->m_CurrentGamePlatformType = c.platform;
+        host->methods.clear();
+        log.Clear();
+        ad->Init();
+        EXPECT_EQ(host->methods, c.asked) << Quillmere::ToString(c.platform);
+        std::vector<std::string> infos;
+        for (const eng::LogLine& l : log.lines())
+            if (l.level == eng::LogLevel::Info && infos.size() < 4) infos.push_back(l.text);
+        EXPECT_EQ(infos, (std::vector<std::string>{"白包：True", "模拟发送奖励：False", "当前游戏发布平台：Android",
+                                                   "当前游戏运营平台：" + Quillmere::ToString(c.platform)}));
+    }
+}
+
+TEST_F(AdvertisingTest, TheContactButtonIsLabelledAndOpensTheHostsContactPage) {
+    BuildKitRoot(false);
+    engine.SuspendWakes();
+    eng::GameObject::Create("AutoAdSettings")->AddComponent<AutoAdSettings>()->platform = GamePlatform::Oppo;
+    eng::GameObject* go = eng::GameObject::Create("APKButton");
+    auto* button = go->AddComponent<eng::ui::Button>();
+    int stale = 0;
+    button->onClick.AddListener([&] { ++stale; });
+    auto* label = eng::GameObject::Create("Text", go->transform())->AddComponent<eng::ui::Text>();
+    go->AddComponent<APK::APKButton>()->type = APK::BtnType::联系客服;
+    engine.ResumeWakes();
+    EXPECT_EQ(label->text(), "联系客服");
+    ScriptedHost* host = Script();
+    button->onClick.Invoke();
+    EXPECT_EQ(host->methods, std::vector<std::string>{"ShowContact"});
+    EXPECT_EQ(stale, 0) << "the button's own handler replaces the listeners it had";
+}
 
 TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
     BuildKitRoot(false);
