@@ -14,6 +14,7 @@
 #include "game/platform/GameEntry.h"
 #include "game/platform/commands/KitCommands.h"
 #include "game/platform/ads/PlatformHarmony.h"
+#include "game/platform/ads/VideoIcon.h"
 #include "support/KitRoot.h"
 
 namespace {
@@ -35,6 +36,12 @@ protected:
         log.Clear();
     }
     bool Invalid() const { return log.Contains(eng::LogLevel::Error, "Invalid token : "); }
+    // The whole error line that names an invalid token; empty when there is none.
+    std::string InvalidLine() const {
+        for (const eng::LogLine& l : log.lines())
+            if (l.level == eng::LogLevel::Error && l.text.rfind("Invalid token : ", 0) == 0) return l.text;
+        return "";
+    }
 
     Quillmere::AdComponent* ad = nullptr;
     AutoAdSettings* settings = nullptr;
@@ -137,6 +144,58 @@ TEST_F(CommandChannelTest, RefreshRebuildsTheBridgeAndOneFailingSubscriberSpares
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "badge gone"));
     EXPECT_EQ(ad->CurrentGamePlatformType(), GamePlatform::Harmony);
     EXPECT_NE(dynamic_cast<Quillmere::PlatformHarmony*>(ad->CurrentGamePlatform()), nullptr);
+}
+
+TEST_F(CommandChannelTest, AnInvalidLineIsLoggedWholeWithTheReason) {
+    struct Case {
+        const char* line;
+        const char* logged;
+    } cases[] = {
+        {"Launch Hw", "Invalid token : Launch Hw\n AdEvent.CmdException: no command is named \"Launch\""},
+        {"SetPlatform hw", "Invalid token : SetPlatform hw\n AdEvent.CmdException: \"hw\" is not a GamePlatform"},
+        {"EyePanel on", "Invalid token : EyePanel on\n AdEvent.CmdException: \"on\" is not true or false"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        settings->Receiver(c.line);
+        EXPECT_EQ(InvalidLine(), c.logged);
+    }
+}
+
+TEST_F(CommandChannelTest, TheFirstFrameAnnouncesTheConfiguredPlatform) {
+    settings->platform = GamePlatform::Harmony;
+    engine.Step();
+    EXPECT_TRUE(log.Contains("设置当前发布平台为：Harmony"));
+    EXPECT_FALSE(Invalid());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(ad->CurrentGamePlatformType(), GamePlatform::Harmony);
+    EXPECT_NE(dynamic_cast<Quillmere::PlatformHarmony*>(ad->CurrentGamePlatform()), nullptr);
+}
+
+TEST_F(CommandChannelTest, ADisabledSettingsObjectLeavesTheAdvertisementComponentAlone) {
+    settings->SetEnabled(false);
+    settings->Receiver("SetPlatform Oppo");
+    EXPECT_EQ(refreshes, 1) << "the other subscribers still hear the refresh";
+    EXPECT_EQ(ad->CurrentGamePlatformType(), GamePlatform::Hw);
+    EXPECT_FALSE(log.Contains("当前游戏运营平台："));
+    settings->SetEnabled(true);
+    settings->Receiver("");
+    EXPECT_EQ(ad->CurrentGamePlatformType(), GamePlatform::Oppo);
+}
+
+TEST_F(CommandChannelTest, RewardSwitchesEveryRewardBadge) {
+    engine.SuspendWakes();
+    std::vector<eng::GameObject*> badges;
+    for (int i = 0; i < 2; ++i) {
+        badges.push_back(eng::GameObject::Create("VideoIcon"));
+        badges.back()->AddComponent<VideoIcon>();
+    }
+    engine.ResumeWakes();
+    for (const auto& [batch, shown] : {std::pair{"Reward true", false}, std::pair{"Reward false", true},
+                                       std::pair{"Reward TRUE", false}}) {
+        settings->Receiver(batch);
+        for (eng::GameObject* badge : badges) EXPECT_EQ(badge->activeSelf(), shown) << batch;
+    }
 }
 
 TEST_F(CommandChannelTest, ArgumentsAreCutAtEverySingleBlank) {
