@@ -9,10 +9,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
+#include "engine/platform/HttpService.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,7 @@
 #include "game/platform/compliance/VerifiedPanel.h"
 #include "game/progression/BtnAddMoney.h"
 #include "support/BootToHub.h"
+#include "support/FakeHttpClient.h"
 #include "support/ProgramRun.h"
 #include "support/Taps.h"
 
@@ -74,7 +77,10 @@ protected:
         KitSettings on;
         on.compliance = true;
         on.testMode = testMode;
-        KitSettings::SetCurrent(on);
+        StartWith(on);
+    }
+    void StartWith(const KitSettings& settings) {
+        KitSettings::SetCurrent(settings);
         eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
         Scenes::RegisterBuildList();
         eng::SceneManager::LoadScene(0);
@@ -230,6 +236,81 @@ TEST_F(kit, LaunchBatchFromAKitSettingsFileSwitchesTheBridge) {
     const ProgramRun missing = RunProgram("--headless --frames 5 --data-dir " + dir + " --kit-settings " + dir + "/none.json");
     EXPECT_EQ(missing.exitCode, 0) << missing.output;
     EXPECT_NE(missing.output.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(kit, ClearingTheDataAtStartDeletesTheThreeVerificationKeys) {
+    eng::PlayerPrefs::SetInt("IsVerified5", 2);
+    eng::PlayerPrefs::SetString("IdentityNum5", "11010519491231002X");
+    eng::PlayerPrefs::SetString("UserName5", "张三");
+    eng::PlayerPrefs::SetInt("App_Language5", 2);
+    KitSettings clear;
+    clear.compliance = true;
+    clear.clearDataRuntime = true;
+    StartWith(clear);
+    engine.RunFrames(2);
+    EXPECT_TRUE(log.Contains("清空实名认证数据成功"));
+    for (const char* key : {"IsVerified5", "IdentityNum5", "UserName5"}) EXPECT_FALSE(eng::PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("App_Language5"), 2) << "the language choice stays";
+    EXPECT_TRUE(log.Contains("verifieded is:未认证")) << "the stored adult is asked again";
+    EXPECT_NE(eng::SceneManager::GetActiveScene().name(), Scenes::kHub);
+}
+
+TEST_F(kit, WithoutTheHubInTheBuildTheStartSceneStaysWithAWarning) {
+    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+    eng::SceneManager::AddToBuild("Start", [] { StartScene::Build(); });
+    eng::SceneManager::LoadScene(0);
+    engine.LoadPendingScene();
+    engine.RunFrames(3);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "请确保游戏正式场景在BuildSetting中的索引为1.\r\n错误信息："));
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Start");
+}
+
+TEST_F(kit, ASecondConfirmWhileTheCheckRunsLeavesOneVerification) {
+    auto owned = std::make_unique<eng::FakeHttpClient>();
+    eng::FakeHttpClient* http = owned.get();
+    engine.Service<eng::HttpService>().SetClient(std::move(owned));
+    int records = 0;
+    http->SetHandler([&records](const eng::HttpRequest& r) {
+        if (r.url.find("set-auth-status") != std::string::npos) {
+            ++records;
+            return eng::FakeHttpClient::Answer(200, R"({"result":"ok"})");
+        }
+        return eng::FakeHttpClient::Answer(200, R"({"resp":{"code":0,"desc":"匹配"},"data":{"birthday":"1980-01-01"}})");
+    });
+    http->SetHolding(true);
+    KitSettings on;
+    on.compliance = true;
+    on.splashSeconds = 1;
+    on.identityServiceUrl = "https://id.example.test/verify";
+    on.identityAppCode = "0123456789abcdef0123456789abcdef";
+    on.complianceServiceUrl = "https://compliance.example.test";
+    StartWith(on);
+    engine.RunFrames(90);
+    for (const auto& [field, text] : {std::pair{VerifiedContent::kUserNameField, "张三"},
+                                      std::pair{VerifiedContent::kIdentityField, "11010519491231002X"}}) {
+        TapWidget(field);
+        eng::Keyboard::current()->AddText(text);
+        engine.Step();
+    }
+    TapWidget(VerifiedContent::kConfirmButton);
+    ASSERT_EQ(http->requests().size(), 1u);
+    TapWidget(VerifiedContent::kConfirmButton);
+    EXPECT_EQ(http->requests().size(), 1u) << "the confirm button waits for the answer";
+
+    // A confirm that gets through all the same starts the check over; the first one's answer
+    // then counts for nothing.
+    eng::FindObjectOfType<Quillmere::VerifiedPanel>(true)->OnBtnConfirmClick();
+    EXPECT_EQ(http->requests().size(), 2u);
+    for (int i = 0; i < 5; ++i) {
+        http->ReleaseHeld();
+        engine.RunFrames(3);
+    }
+    EXPECT_EQ(records, 1) << "one verified player is recorded once";
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 2);
 }
 
 }  // namespace
