@@ -71,6 +71,13 @@ void RealNameClient::Raise(std::unique_ptr<E> e) {
 
 void RealNameClient::RaiseFailed() { Raise(ReferencePool::Acquire<VerifiedFailedEventArgs>()); }
 
+void RealNameClient::RaiseQuit(bool onlineTimeUp) {
+    auto e = ReferencePool::Acquire<VerifiedQuitGameArgs>();
+    e->IsOnlineTimeup = onlineTimeUp;
+    e->Tips = "";
+    Raise(std::move(e));
+}
+
 eng::Task RealNameClient::Verify(AntiaddictionComponent& owner, std::string name, std::string number) {
     RealNameClient self(owner);
     const KitSettings& kit = KitSettings::Current();
@@ -192,10 +199,7 @@ void RealNameClient::ReadPlayTime(const eng::HttpResponse& answer) {
     const PlayTimeDecision d = RealNameRules::Decide(result->can_play, result->is_holiday, duration, !owner_.isFirstGet);
     if (d.curfew) {
         owner_.AddText("宵禁");
-        auto e = ReferencePool::Acquire<VerifiedQuitGameArgs>();
-        e->IsOnlineTimeup = false;
-        e->Tips = "";
-        Raise(std::move(e));
+        RaiseQuit(false);
         return;
     }
     owner_.canPlayTime = d.canPlayMinutes;
@@ -209,10 +213,7 @@ void RealNameClient::ReadPlayTime(const eng::HttpResponse& answer) {
     }
     if (d.timeUp) {
         owner_.AddText("到时间上限,弹出退出弹窗");
-        auto e = ReferencePool::Acquire<VerifiedQuitGameArgs>();
-        e->IsOnlineTimeup = true;
-        e->Tips = "";
-        Raise(std::move(e));
+        RaiseQuit(true);
     }
 }
 

@@ -44,6 +44,8 @@ private:
     std::shared_ptr<eng::HttpCall> SendRecord(const KitSettings& kit, const std::string& name, const std::string& number);
     void FinishRecord(const eng::HttpResponse& answer);
     void ReadPlayTime(const eng::HttpResponse& answer);
+    // The closing notice: the allowance used up, or (false) the curfew.
+    void RaiseQuit(bool onlineTimeUp);
     template <class E>
     void Raise(std::unique_ptr<E> e);
 
