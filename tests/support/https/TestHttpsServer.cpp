@@ -195,4 +195,32 @@ void RecordingListener::Serve() {
     }
 }
 
+namespace {
+constexpr const char* kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"};
+constexpr const char* kNoProxyVariables[] = {"NO_PROXY", "no_proxy"};
+}  // namespace
+
+ProxyEnvironment::ProxyEnvironment(const std::string& proxy) {
+    for (const char* name : kProxyVariables) {
+        Keep(name);
+        ::setenv(name, proxy.c_str(), 1);
+    }
+    for (const char* name : kNoProxyVariables) {
+        Keep(name);
+        ::unsetenv(name);
+    }
+}
+
+ProxyEnvironment::~ProxyEnvironment() {
+    for (const auto& [name, value] : kept_) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+}
+
+void ProxyEnvironment::Keep(const char* name) {
+    const char* value = std::getenv(name);
+    kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+}
+
 }  // namespace testsupport

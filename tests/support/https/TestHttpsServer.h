@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +106,20 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<std::string> received_;
+};
+
+// Points every proxy variable libcurl reads at one address for the life of the object, and
+// puts the environment back afterwards.
+class ProxyEnvironment {
+public:
+    explicit ProxyEnvironment(const std::string& proxy);
+    ~ProxyEnvironment();
+    ProxyEnvironment(const ProxyEnvironment&) = delete;
+    ProxyEnvironment& operator=(const ProxyEnvironment&) = delete;
+
+private:
+    void Keep(const char* name);
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
 };
 
 }  // namespace testsupport

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -156,33 +153,6 @@ TEST(CurlHttpClient, AnAnswerLongerThanTheCapIsAFailure) {
     }
 }
 
-// Points every proxy variable libcurl reads at one address for the life of the object, and
-// puts the environment back afterwards.
-class ProxyEnvironment {
-public:
-    explicit ProxyEnvironment(const std::string& proxy) {
-        for (const char* name : kSet) Keep(name), ::setenv(name, proxy.c_str(), 1);
-        for (const char* name : kCleared) Keep(name), ::unsetenv(name);
-    }
-    ~ProxyEnvironment() {
-        for (const auto& [name, value] : kept_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
-        }
-    }
-    ProxyEnvironment(const ProxyEnvironment&) = delete;
-    ProxyEnvironment& operator=(const ProxyEnvironment&) = delete;
-
-private:
-    static constexpr const char* kSet[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"};
-    static constexpr const char* kCleared[] = {"NO_PROXY", "no_proxy"};
-    void Keep(const char* name) {
-        const char* value = std::getenv(name);
-        kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
-};
-
 TEST(CurlHttpClient, NoRequestGoesThroughTheEnvironmentsProxy) {
     testsupport::RecordingListener proxy("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     testsupport::RecordingListener plain("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
@@ -190,7 +160,7 @@ TEST(CurlHttpClient, NoRequestGoesThroughTheEnvironmentsProxy) {
     ASSERT_GT(proxy.port(), 0);
     ASSERT_GT(plain.port(), 0);
     ASSERT_TRUE(secure.running());
-    ProxyEnvironment environment(proxy.url());
+    testsupport::ProxyEnvironment environment(proxy.url());
     eng::CurlHttpClient client({secure.caFile()});
     const std::string urls[] = {plain.url() + "/verify?cardno=1&name=a", secure.baseUrl() + "/verify?cardno=1&name=a"};
     for (const std::string& url : urls) {
