@@ -10,7 +10,8 @@
 // A network failure and an HTTP error status are kept apart: `outcome` tells the first,
 // `status` the second. Every request carries a time-out. Only https addresses are sent,
 // with the peer's certificate and host name checked; plain http is allowed for loopback
-// addresses alone (a local test server). Nothing here logs addresses, headers or bodies:
+// addresses alone (a local test server). The program's client (CurlHttpClient) sends no
+// request through a proxy. Nothing here logs addresses, headers or bodies:
 // they may carry personal data and keys.
 #include <atomic>
 #include <chrono>

@@ -23,12 +23,13 @@
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/VerifiedPanel.h"
 #include "support/Taps.h"
+#include "support/TestIdentity.h"
 #include "support/https/TestHttpsServer.h"
 
 namespace {
 
 constexpr const char* kAppCode = "fedcba9876543210fedcba9876543210";
-constexpr const char* kNumber = "11010519491231002X";
+constexpr const char* kNumber = testidentity::kNumber;
 
 class realname : public StateTest {
 protected:
@@ -97,7 +98,7 @@ TEST_F(realname, ANewAdultTypesTheEntriesIsVerifiedAndNextTimeGoesStraightToTheH
     Start();
     ASSERT_TRUE(Taps::WidgetCentre(VerifiedContent::kConfirmButton)) << "the entry panel shows";
     TypeInto(VerifiedContent::kUserNameField, "张三");
-    TypeInto(VerifiedContent::kIdentityField, "11010519491231002");
+    TypeInto(VerifiedContent::kIdentityField, std::string(kNumber, 17));
     eng::Keyboard::current()->AddText("X");
     engine.Step();
     ASSERT_TRUE(Taps::TapWidget(engine, VerifiedContent::kConfirmButton));
@@ -146,6 +147,30 @@ TEST_F(realname, AMinorSeesTheTipsAndIsClosedFiveSecondsAfterTheAllowance) {
     EXPECT_FALSE(engine.quitRequested());
     engine.RunFrames(20);
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(realname, TheIdentityNeverTravelsThroughTheEnvironmentsProxy) {
+    // Plain http services on this machine, and every proxy variable pointing elsewhere.
+    const std::string answer = R"({"resp":{"code":0,"desc":"匹配"},"data":{"birthday":"1990-05-01"}})";
+    testsupport::RecordingListener services("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                            std::to_string(answer.size()) + "\r\nConnection: close\r\n\r\n" + answer);
+    testsupport::RecordingListener proxy("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    ASSERT_GT(services.port(), 0);
+    ASSERT_GT(proxy.port(), 0);
+    testsupport::ProxyEnvironment environment(proxy.url());
+    kit.identityServiceUrl = services.url() + "/lundroid/idcard";
+    kit.complianceServiceUrl = services.url();
+    Start();
+    TypeInto(VerifiedContent::kUserNameField, testidentity::kName);
+    TypeInto(VerifiedContent::kIdentityField, kNumber);
+    ASSERT_TRUE(Taps::TapWidget(engine, VerifiedContent::kConfirmButton));
+    const bool reachedHub = RunUntil([] { return ActiveScene() == Scenes::kHub; });
+    EXPECT_TRUE(proxy.received().empty()) << proxy.received().front();
+    ASSERT_TRUE(reachedHub);
+    const auto received = services.received();
+    ASSERT_EQ(received.size(), 2u) << "the verification and the record request";
+    EXPECT_NE(received[0].find(std::string("APPCODE ") + kAppCode), std::string::npos);
+    EXPECT_NE(received[1].find("POST /polymerization-tools/antiindulge/set-auth-status"), std::string::npos);
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ HttpResponse Perform(const HttpRequest& request, const CurlHttpSettings& setting
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    // Requests go straight to the host they name, never through a proxy: the environment's
+    // proxy variables (http_proxy, HTTPS_PROXY, ALL_PROXY...) would otherwise carry plain http
+    // in clear text to another machine. An empty proxy switches the variables off.
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());

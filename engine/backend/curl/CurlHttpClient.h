@@ -1,7 +1,8 @@
 #pragma once
 // The HTTP client of the program, on libcurl. Each request runs on a worker thread of its
 // own; the answer is published to its HttpCall, which the main thread polls. Destroying the
-// client aborts what is still in flight and waits for the workers.
+// client aborts what is still in flight and waits for the workers. No request goes through
+// a proxy, whatever the environment says.
 #include <memory>
 #include <mutex>
 #include <string>

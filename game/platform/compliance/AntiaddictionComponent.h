@@ -2,17 +2,16 @@
 // The compliance component. Switched off, it loads the hub as it wakes and hides the splash
 // and the log canvas. Switched on, it shows the splash, reads the stored verification
 // state and, for a stored adult, loads the hub; a player not yet verified gets the real-name
-// panel, a verified minor the play-time polling.
+// panel, a verified minor the play-time polling. The requests and answers are RealNameClient's.
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/async/Routines.h"
-#include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "game/platform/ComponentBase.h"
+#include "game/platform/compliance/RealNameClient.h"
 
 namespace Quillmere {
 
@@ -23,6 +22,10 @@ public:
     static constexpr const char* kUserNameKey = "UserName5";
     static constexpr const char* m_LoadingString = "加载中......";
     static constexpr float kLoadingTextSeconds = 0.6f;
+    // The stored verification states ("IsVerified5").
+    static constexpr int kNotVerified = 0;
+    static constexpr int kUnderage = 1;
+    static constexpr int kAdult = 2;
 
     bool m_Enable = true;
     bool m_TestMode = false;
@@ -63,20 +66,14 @@ public:
     // Asks the compliance service for today's play time now and every 20 s for the rest of
     // the run, one request at a time.
     void StartUpdateOnlineTime();
+    // A verified player: m_IdentityNum, and the number and the state stored together.
+    void StoreVerified(const std::string& number, int state);
 
     static constexpr float kPollSeconds = 20.0f;
     static constexpr int kLogLines = 30;  // the on-screen log keeps its last lines
 
 private:
     eng::GameObject* LogCanvas() const;
-    eng::Task VerifyRoutine(std::string name, std::string number);
-    std::shared_ptr<eng::HttpCall> SendRecord(const std::string& name, const std::string& number);
-    void FinishRecord(const eng::HttpResponse& answer);
-    eng::Task PollRoutine();
-    void RaiseFailed();
-    template <class E>
-    void Raise(std::unique_ptr<E> e);
-
     eng::RoutineHandle pollRoutine_;
 };
 

@@ -52,7 +52,26 @@ bool NextCodePoint(std::string_view s, size_t& i, char32_t& cp) {
     return true;
 }
 
+// The blanks of a name: spaces of every width, the no-break and the zero-width ones.
+bool IsBlank(char32_t cp) {
+    return cp == 0x20 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200B) || cp == 0x202F ||
+           cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
+}
+
 }  // namespace
+
+std::string RealNameRules::TrimName(std::string_view name) {
+    size_t begin = std::string_view::npos, end = 0;
+    for (size_t i = 0; i < name.size();) {
+        const size_t at = i;
+        char32_t cp = 0;
+        if (!NextCodePoint(name, i, cp)) return std::string(name);  // refused by IsName as it stands
+        if (IsBlank(cp)) continue;
+        if (begin == std::string_view::npos) begin = at;
+        end = i;
+    }
+    return begin == std::string_view::npos ? std::string() : std::string(name.substr(begin, end - begin));
+}
 
 bool RealNameRules::IsIdentityNumber(std::string_view number) {
     if (number.size() != 18) return false;
@@ -65,13 +84,15 @@ bool RealNameRules::IsIdentityNumber(std::string_view number) {
 
 bool RealNameRules::IsName(std::string_view name) {
     int count = 0;
+    bool visible = false;
     for (size_t i = 0; i < name.size();) {
         char32_t cp = 0;
         if (!NextCodePoint(name, i, cp)) return false;
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029) return false;
         if (++count > kMaxNameCharacters) return false;
+        visible = visible || !IsBlank(cp);
     }
-    return count > 0;
+    return visible;
 }
 
 std::string RealNameRules::MaskIdentity(std::string_view number) {

@@ -30,8 +30,12 @@ public:
 
     // 17 digits, then a digit or X/x.
     static bool IsIdentityNumber(std::string_view number);
-    // Not empty, valid UTF-8, at most kMaxNameCharacters characters, no control characters.
+    // Valid UTF-8, at most kMaxNameCharacters characters, no control characters, and at least
+    // one that is not a blank.
     static bool IsName(std::string_view name);
+    // The name without the blanks around it (spaces of any width); text that is not valid
+    // UTF-8 is returned as it is.
+    static std::string TrimName(std::string_view name);
     // "110***********123X" style: the first 3 and the last character kept, the rest '*'.
     static std::string MaskIdentity(std::string_view number);
 

@@ -70,14 +70,26 @@ std::optional<UserOnlineResult> UserOnlineResult::FromJson(std::string_view text
     r.message = Text(*root, "message");
     r.is_holiday = Integer(*root, "is_holiday").value_or(0);
     r.can_play = *canPlay;
-    if (const json* c = Object(*root, "content")) {
+    // Allowed play needs today's duration to be judged: without a readable one the answer is
+    // unreadable, never "nothing played yet".
+    const bool needsDuration = r.can_play == 1;
+    const json* c = Object(*root, "content");
+    if (!c) {
+        if (needsDuration) return std::nullopt;
+    } else {
         UserOnlineInfo info;
         info.game_id = Integer(*c, "game_id").value_or(0);
         info.card_id = Text(*c, "card_id");
         info.real_name = Text(*c, "real_name");
         info.auth_status = Text(*c, "auth_status");
         info.last_online_timestamp = Integer(*c, "last_online_timestamp").value_or(0);
-        info.duration_today = Integer(*c, "duration_today").value_or(0);
+        if (c->contains("duration_today")) {
+            const std::optional<int64_t> duration = Integer(*c, "duration_today");
+            if (!duration || *duration < 0) return std::nullopt;
+            info.duration_today = *duration;
+        } else if (needsDuration) {
+            return std::nullopt;
+        }
         r.content = info;
     }
     return r;

@@ -54,7 +54,9 @@ struct UserOnlineResult {
     std::optional<UserOnlineInfo> content;
 
     // No value unless the answer is an object holding `can_play` as an integer: without it
-    // nothing can be decided, and an unreadable answer must never read as a curfew.
+    // nothing can be decided, and an unreadable answer must never read as a curfew. With
+    // `can_play` 1 it also needs `content` with `duration_today` as a whole number of seconds,
+    // 0 or more; a `duration_today` of any other form is unreadable whatever `can_play` says.
     static std::optional<UserOnlineResult> FromJson(std::string_view text);
 };
 

@@ -90,6 +90,7 @@ void VerifiedPanel::OnBtnConfirmClick() {
         name = KitSettings::Current().testUserName;
         number = KitSettings::Current().testIdentityNumber;
     }
+    name = RealNameRules::TrimName(name);
     // Checked here, before anything is sent: a wrong entry never reaches the service.
     if (!compliance || !RealNameRules::IsName(name) || !RealNameRules::IsIdentityNumber(number)) {
         ShowErrorText("");

@@ -7,6 +7,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ void AddExtension(X509* cert, int nid, const char* value) {
 
 }  // namespace
 
-TestCertificate::TestCertificate() {
+TestCertificate::TestCertificate(const std::string& altNames) {
     char pattern[] = "/tmp/fb-https-XXXXXX";
     if (!mkdtemp(pattern)) throw std::runtime_error("test certificate: no temporary folder");
     folder_ = pattern;
@@ -56,7 +57,7 @@ TestCertificate::TestCertificate() {
     X509_NAME* name = X509_get_subject_name(cert);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(cert, name);
-    AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    AddExtension(cert, NID_subject_alt_name, altNames.c_str());
     AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(cert, NID_key_usage, "critical,digitalSignature,keyCertSign");
     AddExtension(cert, NID_ext_key_usage, "serverAuth");
@@ -82,7 +83,8 @@ struct TestHttpsServer::Impl {
     httplib::SSLServer server;
 };
 
-TestHttpsServer::TestHttpsServer(Handler handler) : impl_(std::make_unique<Impl>(cert_.certFile(), cert_.keyFile())),
+TestHttpsServer::TestHttpsServer(Handler handler, const std::string& altNames)
+    : cert_(altNames), impl_(std::make_unique<Impl>(cert_.certFile(), cert_.keyFile())),
                                                      handler_(std::move(handler)) {
     auto serve = [this](const httplib::Request& req, httplib::Response& res) {
         SeenRequest seen;
@@ -124,20 +126,101 @@ std::vector<SeenRequest> TestHttpsServer::seen() const {
     return seen_;
 }
 
-SilentServer::SilentServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+// A listening socket on 127.0.0.1 at a free port; fd is -1 or port 0 when that failed.
+void ListenOnLoopback(int& fd, int& port) {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 8) != 0) return;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 8) != 0) return;
     socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
 }
+
+}  // namespace
+
+SilentServer::SilentServer() { ListenOnLoopback(fd_, port_); }
 
 SilentServer::~SilentServer() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+RecordingListener::RecordingListener(std::string answer) : answer_(std::move(answer)) {
+    ListenOnLoopback(fd_, port_);
+    if (port_ <= 0) return;
+    thread_ = std::thread([this] { Serve(); });
+}
+
+RecordingListener::~RecordingListener() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string RecordingListener::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+std::vector<std::string> RecordingListener::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void RecordingListener::Serve() {
+    while (!stop_) {
+        pollfd waiting{fd_, POLLIN, 0};
+        if (::poll(&waiting, 1, 20) <= 0) continue;
+        const int peer = ::accept(fd_, nullptr, nullptr);
+        if (peer < 0) continue;
+        // Up to the end of the head, or whatever came within a second.
+        std::string got;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (got.find("\r\n\r\n") == std::string::npos && got.size() < 65536 && std::chrono::steady_clock::now() < end) {
+            pollfd readable{peer, POLLIN, 0};
+            if (::poll(&readable, 1, 20) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<size_t>(n));
+        }
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back(got);
+        }
+        ::send(peer, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+        ::shutdown(peer, SHUT_RDWR);
+        ::close(peer);
+    }
+}
+
+namespace {
+constexpr const char* kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"};
+constexpr const char* kNoProxyVariables[] = {"NO_PROXY", "no_proxy"};
+}  // namespace
+
+ProxyEnvironment::ProxyEnvironment(const std::string& proxy) {
+    for (const char* name : kProxyVariables) {
+        Keep(name);
+        ::setenv(name, proxy.c_str(), 1);
+    }
+    for (const char* name : kNoProxyVariables) {
+        Keep(name);
+        ::unsetenv(name);
+    }
+}
+
+ProxyEnvironment::~ProxyEnvironment() {
+    for (const auto& [name, value] : kept_) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+}
+
+void ProxyEnvironment::Keep(const char* name) {
+    const char* value = std::getenv(name);
+    kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
 }
 
 }  // namespace testsupport

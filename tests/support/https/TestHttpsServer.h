@@ -1,9 +1,11 @@
 #pragma once
 // A real HTTPS server on 127.0.0.1 for tests, with a certificate made when it starts (none
 // is kept in the repository). Handlers see the whole request; what arrived is recorded.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,11 +28,12 @@ struct ServerAnswer {
     std::string contentType = "application/json;charset=utf-8";
 };
 
-// A self-signed certificate for 127.0.0.1 and its key, written as PEM files into a fresh
-// temporary folder that goes with the object.
+// A self-signed certificate and its key, written as PEM files into a fresh temporary folder
+// that goes with the object. It names the hosts in `altNames` (OpenSSL's subjectAltName form).
 class TestCertificate {
 public:
-    TestCertificate();
+    static constexpr const char* kLoopbackNames = "IP:127.0.0.1,DNS:localhost";
+    explicit TestCertificate(const std::string& altNames = kLoopbackNames);
     ~TestCertificate();
     const std::string& certFile() const { return certFile_; }
     const std::string& keyFile() const { return keyFile_; }
@@ -44,7 +47,8 @@ class TestHttpsServer {
 public:
     using Handler = std::function<ServerAnswer(const SeenRequest&)>;
 
-    explicit TestHttpsServer(Handler handler);
+    // Listens on 127.0.0.1 with a certificate for altNames.
+    explicit TestHttpsServer(Handler handler, const std::string& altNames = TestCertificate::kLoopbackNames);
     ~TestHttpsServer();
     TestHttpsServer(const TestHttpsServer&) = delete;
     TestHttpsServer& operator=(const TestHttpsServer&) = delete;
@@ -76,6 +80,46 @@ public:
 private:
     int fd_ = -1;
     int port_ = 0;
+};
+
+// A plain TCP listener on 127.0.0.1 that records the first bytes of every connection (up to
+// the end of the request head) and answers each with a fixed text: a plain-http server, or a
+// "proxy" that shows what would have reached it.
+class RecordingListener {
+public:
+    explicit RecordingListener(std::string answer);
+    ~RecordingListener();
+    RecordingListener(const RecordingListener&) = delete;
+    RecordingListener& operator=(const RecordingListener&) = delete;
+
+    int port() const { return port_; }
+    std::string url() const;  // "http://127.0.0.1:<port>"
+    std::vector<std::string> received() const;
+
+private:
+    void Serve();
+
+    std::string answer_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> received_;
+};
+
+// Points every proxy variable libcurl reads at one address for the life of the object, and
+// puts the environment back afterwards.
+class ProxyEnvironment {
+public:
+    explicit ProxyEnvironment(const std::string& proxy);
+    ~ProxyEnvironment();
+    ProxyEnvironment(const ProxyEnvironment&) = delete;
+    ProxyEnvironment& operator=(const ProxyEnvironment&) = delete;
+
+private:
+    void Keep(const char* name);
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
 };
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -121,13 +122,56 @@ TEST_F(CurlHttpClientTest, AnUntrustedCertificateIsRefused) {
     EXPECT_TRUE(server.seen().empty());
 }
 
-TEST_F(CurlHttpClientTest, TheCertificateMustNameTheHost) {
+TEST(CurlHttpClient, ATrustedCertificateForAnotherNameIsRefused) {
+    // Listens where the request goes and is trusted, but names another host.
+    testsupport::TestHttpsServer server([](const testsupport::SeenRequest&) { return testsupport::ServerAnswer{}; },
+                                        "DNS:id.example.test");
     ASSERT_TRUE(server.running());
-    // Trusted, but issued for 127.0.0.1 and localhost only: a request to 127.0.0.2 is refused.
     eng::CurlHttpClient client({server.caFile()});
-    const std::string url = "https://127.0.0.2:" + std::to_string(server.port()) + "/verify";
-    const eng::HttpResponse& r = WaitFor(client.Send(eng::HttpRequest::Get(url)));
-    EXPECT_NE(r.outcome, eng::HttpOutcome::Answered);
+    const eng::HttpResponse& r = WaitFor(client.Send(eng::HttpRequest::Get(server.baseUrl() + "/verify")));
+    EXPECT_EQ(r.outcome, eng::HttpOutcome::NetworkError);
+    EXPECT_TRUE(server.seen().empty());
+}
+
+TEST(CurlHttpClient, AnAnswerLongerThanTheCapIsAFailure) {
+    constexpr size_t kCap = 4096;
+    testsupport::TestHttpsServer server([](const testsupport::SeenRequest& r) {
+        return testsupport::ServerAnswer{200, std::string(std::stoul(r.path.substr(1)), 'a')};
+    });
+    ASSERT_TRUE(server.running());
+    eng::CurlHttpClient client({server.caFile(), kCap});
+    struct Case {
+        size_t size;
+        bool ok;
+    } cases[] = {{kCap, true}, {kCap + 1, false}, {kCap * 64, false}};
+    for (const Case& c : cases) {
+        const eng::HttpResponse& r =
+            WaitFor(client.Send(eng::HttpRequest::Get(server.baseUrl() + "/" + std::to_string(c.size))));
+        EXPECT_EQ(r.statusOk(), c.ok) << c.size;
+        EXPECT_EQ(r.body.size(), c.ok ? c.size : 0u) << c.size;
+        EXPECT_EQ(r.outcome, c.ok ? eng::HttpOutcome::Answered : eng::HttpOutcome::NetworkError) << c.size;
+    }
+}
+
+TEST(CurlHttpClient, NoRequestGoesThroughTheEnvironmentsProxy) {
+    testsupport::RecordingListener proxy("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    testsupport::RecordingListener plain("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    testsupport::TestHttpsServer secure([](const testsupport::SeenRequest&) { return testsupport::ServerAnswer{200, "ok"}; });
+    ASSERT_GT(proxy.port(), 0);
+    ASSERT_GT(plain.port(), 0);
+    ASSERT_TRUE(secure.running());
+    testsupport::ProxyEnvironment environment(proxy.url());
+    eng::CurlHttpClient client({secure.caFile()});
+    const std::string urls[] = {plain.url() + "/verify?cardno=1&name=a", secure.baseUrl() + "/verify?cardno=1&name=a"};
+    for (const std::string& url : urls) {
+        const eng::HttpResponse& r =
+            WaitFor(client.Send(eng::HttpRequest::Get(url, {{"Authorization", "APPCODE 0123"}})));
+        EXPECT_TRUE(r.statusOk()) << url << ": " << r.error;
+        EXPECT_EQ(r.body, "ok") << url;
+    }
+    EXPECT_EQ(plain.received().size(), 1u);
+    EXPECT_EQ(secure.seen().size(), 1u);
+    EXPECT_TRUE(proxy.received().empty()) << proxy.received().front();
 }
 
 TEST(CurlHttpClient, AServerThatNeverAnswersTimesOut) {

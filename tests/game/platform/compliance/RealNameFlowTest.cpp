@@ -24,6 +24,7 @@
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/VerifiedPanel.h"
 #include "support/Taps.h"
+#include "support/TestIdentity.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ using Quillmere::CalendarDate;
 using Quillmere::RealNameRules;
 
 constexpr const char* kAppCode = "0123456789abcdef0123456789abcdef";
-constexpr const char* kAdultNumber = "11010519491231002X";
-constexpr const char* kName = "张三";
+constexpr const char* kAdultNumber = testidentity::kNumber;
+constexpr const char* kName = testidentity::kName;
 
 // A birthday that many years before today (28 February for a 29 February today).
 std::string Birthday(int yearsAgo) {
@@ -48,9 +49,12 @@ std::string Birthday(int yearsAgo) {
     return text;
 }
 
-std::string Verified(const std::string& birthday) {
-    return R"({"resp":{"code":0,"desc":"匹配"},"data":{"sex":"男","address":"北京","birthday":")" + birthday + "\"}}";
+// An identity-card answer with this verdict and a readable birthday.
+std::string Answered(const std::string& desc, const std::string& birthday) {
+    return R"({"resp":{"code":0,"desc":")" + desc + R"("},"data":{"sex":"男","address":"北京","birthday":")" + birthday +
+           "\"}}";
 }
+std::string Verified(const std::string& birthday) { return Answered("匹配", birthday); }
 
 std::string Online(int canPlay, int holiday, int duration) {
     return "{\"result\":\"ok\",\"can_play\":" + std::to_string(canPlay) + ",\"is_holiday\":" + std::to_string(holiday) +
@@ -75,7 +79,7 @@ protected:
 
     HttpResponse Answer(const HttpRequest& r) {
         if (r.url.rfind(kit.identityServiceUrl, 0) == 0) return verify ? verify(r) : FakeHttpClient::Answer(200, Verified(Birthday(30)));
-        if (r.url.find("set-auth-status") != std::string::npos) return FakeHttpClient::Answer(200, "{\"result\":\"ok\"}");
+        if (r.url.find("set-auth-status") != std::string::npos) return recordAnswer;
         if (r.url.find("game-duration-today") != std::string::npos) return FakeHttpClient::Answer(200, online);
         return FakeHttpClient::Answer(404, "");
     }
@@ -128,6 +132,7 @@ protected:
     FakeHttpClient* http = nullptr;
     std::function<HttpResponse(const HttpRequest&)> verify;
     std::string online = Online(1, 0, 0);
+    HttpResponse recordAnswer = FakeHttpClient::Answer(200, "{\"result\":\"ok\"}");
 };
 
 TEST_F(RealNameFlowTest, WrongEntriesAreRefusedBeforeAnythingIsSent) {
@@ -139,16 +144,18 @@ TEST_F(RealNameFlowTest, WrongEntriesAreRefusedBeforeAnythingIsSent) {
         const char* number;
         bool sent;
     } cases[] = {
-        {kName, "11010519491231002", false},  // 17 characters
+        {kName, "00000019900307002", false},  // 17 characters
         {"", kAdultNumber, false},
-        {kName, "11010519491231A02X", false},  // a letter inside
+        {" ", kAdultNumber, false},
+        {"\u3000 \u3000", kAdultNumber, false},  // blanks only, full width too
+        {kName, "00000019900307A02X", false},  // a letter inside
         {"张\x01三", kAdultNumber, false},
-        {kName, "110105194912310021", true},
+        {kName, "000000199003070021", true},
     };
     for (const Case& c : cases) {
         Field(VerifiedContent::kUserNameField)->SetText("");
         Field(VerifiedContent::kIdentityField)->SetText("");
-        verify = [](const HttpRequest&) { return FakeHttpClient::Answer(200, R"({"resp":{"desc":"不匹配"}})"); };
+        verify = [](const HttpRequest&) { return FakeHttpClient::Answer(200, Answered("不匹配", Birthday(30))); };
         const int before = VerifyRequests();
         Enter(c.name, c.number);
         EXPECT_EQ(VerifyRequests() - before, c.sent ? 1 : 0) << c.number;
@@ -159,7 +166,7 @@ TEST_F(RealNameFlowTest, WrongEntriesAreRefusedBeforeAnythingIsSent) {
 
 TEST_F(RealNameFlowTest, AnAdultIsRecordedStoredAndLetIntoTheGame) {
     Start();
-    Enter("A&B=C", kAdultNumber);
+    Enter("  A&B=C\u3000", kAdultNumber);  // the blanks around the name are not sent
     engine.RunFrames(5);
     ASSERT_GE(http->requests().size(), 2u);
     const HttpRequest& check = http->requests()[0];
@@ -187,7 +194,9 @@ TEST_F(RealNameFlowTest, EveryFailureLeavesTheEntryUsableAndNothingStored) {
         {"no resp", FakeHttpClient::Answer(200, R"({"data":{"birthday":"1990-01-01"}})")},
         {"no data", FakeHttpClient::Answer(200, R"({"resp":{"code":0,"desc":"匹配"}})")},
         {"unreadable birthday", FakeHttpClient::Answer(200, Verified("1990-02-30"))},
-        {"no match", FakeHttpClient::Answer(200, R"({"resp":{"code":5,"desc":"不匹配"}})")},
+        {"no match", FakeHttpClient::Answer(200, Answered("不匹配", Birthday(30)))},
+        {"no verdict", FakeHttpClient::Answer(200, Answered("", Birthday(30)))},
+        {"a longer verdict", FakeHttpClient::Answer(200, Answered("匹配失败", Birthday(30)))},
     };
     Start();
     for (const Case& c : cases) {
@@ -211,6 +220,25 @@ TEST_F(RealNameFlowTest, EveryFailureLeavesTheEntryUsableAndNothingStored) {
     EXPECT_EQ(ErrorText(), Quillmere::VerifiedPanel::kWrongEntry);
     EXPECT_TRUE(ConfirmUsable());
 }
+
+// Each failure of the record request on a fresh start: the verification goes on.
+class FailedRecordTest : public RealNameFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailedRecordTest, DoesNotStopTheVerification) {
+    const HttpResponse failures[] = {FakeHttpClient::Failure(HttpOutcome::NetworkError),
+                                     FakeHttpClient::Failure(HttpOutcome::TimedOut), FakeHttpClient::Answer(500, "{}")};
+    recordAnswer = failures[GetParam()];
+    Start();
+    Enter(kName, kAdultNumber);
+    engine.RunFrames(5);
+    ASSERT_EQ(http->requests().size(), 2u);
+    EXPECT_NE(http->requests()[1].url.find("set-auth-status"), std::string::npos);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 2);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("IdentityNum5"), kAdultNumber);
+    EXPECT_EQ(ActiveScene(), Scenes::kHub);
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkErrorTimeOutErrorStatus, FailedRecordTest, ::testing::Values(0, 1, 2));
 
 TEST_F(RealNameFlowTest, TestModeSubmitsTheConfiguredIdentity) {
     kit.testMode = true;
@@ -272,11 +300,23 @@ TEST_F(RealNameFlowTest, PollAnswersTable) {
     EXPECT_TRUE(Shown(panel->Panel_Curfew)) << "shown again by the next poll";
     EXPECT_FALSE(engine.quitRequested()) << "the player leaves through the panel";
 
-    // An unreadable answer is a failed poll, not a curfew.
+    // An unreadable answer is a failed poll: not a curfew, and not "nothing played yet" either
+    // (which would show the tips with a full allowance).
     panel->Panel_Curfew->SetActive(false);
-    online = "<html>busy</html>";
-    engine.RunFrames(20 * 60 + 5);
-    EXPECT_FALSE(Shown(panel->Panel_Curfew));
+    const std::string unreadable[] = {
+        "<html>busy</html>",
+        R"({"can_play":1,"is_holiday":0})",
+        R"({"can_play":1,"is_holiday":0,"content":{}})",
+        R"({"can_play":1,"is_holiday":0,"content":{"duration_today":"lots"}})",
+        R"({"can_play":1,"is_holiday":0,"content":{"duration_today":1e300}})",
+        R"({"can_play":1,"is_holiday":0,"content":{"duration_today":99999999999999999999999}})",
+    };
+    for (const std::string& answer : unreadable) {
+        online = answer;
+        engine.RunFrames(20 * 60 + 5);
+        EXPECT_FALSE(Shown(panel->Panel_Curfew)) << answer;
+        EXPECT_FALSE(Shown(panel->Panel_Tips)) << answer;
+    }
 
     // A holiday's allowance is 180 minutes; the tips come with the first readable answer.
     online = Online(1, 1, 0);
@@ -291,12 +331,18 @@ TEST_F(RealNameFlowTest, TheLogNeverHoldsTheIdentityTheNameOrTheAppCode) {
     kit.testUserName = kName;
     kit.testIdentityNumber = kAdultNumber;
     Start();
-    verify = [](const HttpRequest&) { return FakeHttpClient::Answer(200, Verified(Birthday(10))); };
-    online = Online(1, 0, 60);
+    // The services' answers carry the identity back; none of it may reach a log.
+    verify = [](const HttpRequest&) {
+        return FakeHttpClient::Answer(200, R"({"resp":{"code":0,"desc":"匹配"},"data":{"sex":")" + std::string(kName) +
+                                               R"(","address":")" + kAdultNumber + R"(","birthday":")" + Birthday(10) + "\"}}");
+    };
+    recordAnswer = FakeHttpClient::Answer(200, std::string(R"({"result":")") + kAdultNumber + R"(","message":")" + kName + "\"}");
+    online = std::string(R"({"result":"ok","message":")") + kName + R"(","can_play":1,"is_holiday":0,"content":{"card_id":")" +
+             kAdultNumber + R"(","real_name":")" + kName + R"(","duration_today":60}})";
     Confirm();
     engine.RunFrames(20 * 60 + 10);
     ASSERT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 1);
-    const std::string secrets[] = {kAdultNumber, kName, kAppCode, "11010519491231"};
+    const std::string secrets[] = {kAdultNumber, kName, kAppCode, std::string(kAdultNumber).substr(0, 14)};
     for (const auto& line : log.lines()) {
         for (const auto& secret : secrets) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     }

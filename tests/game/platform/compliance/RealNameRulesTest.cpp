@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "game/platform/compliance/RealNameClient.h"
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/RealNameWire.h"
+#include "support/TestIdentity.h"
 
 using namespace Quillmere;
 
@@ -10,10 +15,11 @@ TEST(RealNameRules, IdentityNumbersAndNames) {
         const char* number;
         bool ok;
     } numbers[] = {
-        {"11010519491231002X", true}, {"110105194912310021", true}, {"11010519491231002x", true},
-        {"11010519491231002", false},  // 17 characters
-        {"1101051949123100211", false}, {"11010519491231X021", false}, {"1101051949123100a1", false},
-        {"", false}, {" 11010519491231002", false}, {"１１０１０５１９４９１２３１００２", false},
+        {testidentity::kNumber, true},  // the tests' own number passes the entry check
+        {"000000199003070021", true}, {"00000019900307002x", true},
+        {"00000019900307002", false},  // 17 characters
+        {"0000001990030700211", false}, {"00000019900307X021", false}, {"0000001990030700a1", false},
+        {"", false}, {" 00000019900307002", false}, {"０００００００１９９００３０７００２", false},
     };
     for (const Case& c : numbers) EXPECT_EQ(RealNameRules::IsIdentityNumber(c.number), c.ok) << c.number;
 
@@ -26,10 +32,20 @@ TEST(RealNameRules, IdentityNumbersAndNames) {
         {"张三", true}, {"A&B=C", true}, {thirty, true},  // thirty characters (ninety bytes) fit
         {thirty + "三", false}, {"", false}, {"张\n三", false}, {std::string("a\0b", 3), false},
         {"\xE5\xBC", false},  // cut in the middle of a character
+        {" ", false}, {"   ", false}, {"\u3000", false}, {"\u00A0\u200B", false},  // blanks only
+        {"张 三", true},
     };
     for (const NameCase& c : names) EXPECT_EQ(RealNameRules::IsName(c.name), c.ok) << c.name;
 
-    EXPECT_EQ(RealNameRules::MaskIdentity("11010519491231002X"), "110**************X");
+    struct TrimCase {
+        const char* entered;
+        const char* sent;
+    } trims[] = {
+        {"  张三 ", "张三"}, {"\u3000张 三\u3000", "张 三"}, {"   ", ""}, {"A&B", "A&B"}, {"\xE5\xBC ", "\xE5\xBC "},
+    };
+    for (const TrimCase& c : trims) EXPECT_EQ(RealNameRules::TrimName(c.entered), c.sent) << c.entered;
+
+    EXPECT_EQ(RealNameRules::MaskIdentity(testidentity::kNumber), "000**************X");
 }
 
 TEST(RealNameRules, AdultFromThe18thBirthdayByTheCalendar) {
@@ -116,11 +132,45 @@ TEST(RealNameWire, AnswersAreReadStrictly) {
     EXPECT_EQ(online->is_holiday, 1);
     EXPECT_EQ(online->content->duration_today, 120);
     EXPECT_EQ(online->content->last_online_timestamp, 1800000000000);
-    // Without a readable can_play there is nothing to decide: never a curfew by accident.
-    for (const char* bad : {"{}", R"({"can_play":"1"})", R"({"can_play":1.5})", "<html>", "{\"can_play\":1"}) {
+    // Without a readable can_play there is nothing to decide: never a curfew by accident. Allowed
+    // play without a readable duration is as unreadable: never "nothing played yet".
+    for (const char* bad : {"{}", R"({"can_play":"1"})", R"({"can_play":1.5})", "<html>", "{\"can_play\":1",
+                            R"({"can_play":1})", R"({"can_play":1,"content":7})", R"({"can_play":1,"content":{}})",
+                            R"({"can_play":1,"content":{"duration_today":"lots"}})",
+                            R"({"can_play":1,"content":{"duration_today":1e300}})",
+                            R"({"can_play":1,"content":{"duration_today":99999999999999999999999}})",
+                            R"({"can_play":1,"content":{"duration_today":-60}})",
+                            R"({"can_play":1,"content":{"duration_today":60.5}})",
+                            R"({"can_play":1,"content":{"duration_today":null}})",
+                            R"({"can_play":0,"content":{"duration_today":"lots"}})"}) {
         EXPECT_FALSE(UserOnlineResult::FromJson(bad).has_value()) << bad;
     }
+    // The curfew needs no duration.
+    auto curfew = UserOnlineResult::FromJson(R"({"can_play":0})");
+    ASSERT_TRUE(curfew.has_value());
+    EXPECT_EQ(curfew->can_play, 0);
+    auto largest = UserOnlineResult::FromJson(R"({"can_play":1,"content":{"duration_today":9223372036854775807}})");
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_EQ(largest->content->duration_today, INT64_MAX);
 
-    EXPECT_EQ((PlayerInfo{"5", "11010519491231002X", "张\"三"}).ToJson(),
-              R"({"gameid":"5","cardid":"11010519491231002X","realname":"张\"三"})");
+    EXPECT_EQ((PlayerInfo{"5", testidentity::kNumber, "张\"三"}).ToJson(),
+              std::string(R"({"gameid":"5","cardid":")") + testidentity::kNumber + R"(","realname":"张\"三"})");
+}
+
+TEST(RealNameClient, ServiceAddresses) {
+    const std::string base = "https://compliance.example.test";
+    struct Case {
+        std::string built, expected;
+    } cases[] = {
+        {RealNameClient::VerifyAddress("https://id.example.test/verify", "张&三", "00000019900307002X"),
+         "https://id.example.test/verify?cardno=00000019900307002X&name=%E5%BC%A0%26%E4%B8%89"},
+        {RealNameClient::RecordAddress(base), base + "/polymerization-tools/antiindulge/set-auth-status"},
+        {RealNameClient::PlayTimeAddress(base, "5", "00000019900307002X"),
+         base + "/polymerization-tools/antiindulge/game-duration-today?gameid=5&cardid=00000019900307002X"},
+        {RealNameClient::AuthStatusAddress(base, "5", "00000019900307002X"),
+         base + "/polymerization-tools/antiindulge/get-auth-status?gameid=5&cardid=00000019900307002X"},
+        {RealNameClient::AuthStatusAddress(base, "5&x=1", "1#2"),
+         base + "/polymerization-tools/antiindulge/get-auth-status?gameid=5%26x%3D1&cardid=1%232"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.built, c.expected);
 }
