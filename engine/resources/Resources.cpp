@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -37,6 +38,7 @@ struct State {
     std::unordered_set<std::string> badClipsWarned;
     std::unordered_map<std::string, TemplateEntry> templates;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> typed;
+    std::set<std::pair<std::type_index, std::string>> put;  // typed entries given with Put
 };
 
 State& S() {
@@ -230,6 +232,7 @@ void Resources::ClearCache() {
     s.clips.clear();
     s.badClipsWarned.clear();
     s.typed.clear();
+    s.put.clear();
     for (auto& [name, e] : s.templates) {
         if (e.built && e.owner == Engine::Current()) DestroyImmediate(e.built.Get());
         e.built.Reset();
@@ -245,6 +248,23 @@ void Resources::Reset() {
 
 std::shared_ptr<void>& Resources::detail::Slot(std::type_index type, const std::string& name) {
     return S().typed[{type, name}];
+}
+
+std::shared_ptr<void>& Resources::detail::PutSlot(std::type_index type, const std::string& name) {
+    S().put.insert({type, name});
+    return S().typed[{type, name}];
+}
+
+size_t Resources::UnloadUnusedAssets() {
+    State& s = S();
+    // Parsed JSON is handed out as copies: nothing can hold the cached one.
+    size_t dropped = s.json.size();
+    s.json.clear();
+    dropped += std::erase_if(s.clips, [](const auto& entry) { return entry.second.use_count() == 1; });
+    dropped += std::erase_if(s.typed, [&s](const auto& entry) {
+        return entry.second && entry.second.use_count() == 1 && !s.put.count(entry.first);
+    });
+    return dropped;
 }
 
 }  // namespace eng

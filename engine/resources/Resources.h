@@ -51,6 +51,11 @@ std::shared_ptr<T> Load(const std::string& name);
 template <class T>
 void Put(const std::string& name, std::shared_ptr<T> asset);
 
+// Drops the cached assets that nothing outside the cache holds any more (parsed JSON, clips
+// and typed assets loaded by name), so that they are read again on their next load. Assets
+// given with Put and built templates stay. Returns how many were dropped.
+size_t UnloadUnusedAssets();
+
 // Forget every cached asset and built template (tests; a new engine context). Template
 // registrations stay; built template objects still alive are destroyed.
 void ClearCache();
@@ -60,6 +65,7 @@ void Reset();
 
 namespace detail {
 std::shared_ptr<void>& Slot(std::type_index type, const std::string& name);
+std::shared_ptr<void>& PutSlot(std::type_index type, const std::string& name);  // kept by UnloadUnusedAssets
 }
 }  // namespace Resources
 
@@ -76,7 +82,7 @@ std::shared_ptr<T> Resources::Load(const std::string& name) {
 
 template <class T>
 void Resources::Put(const std::string& name, std::shared_ptr<T> asset) {
-    detail::Slot(typeid(T), name) = std::move(asset);
+    detail::PutSlot(typeid(T), name) = std::move(asset);
 }
 
 }  // namespace eng

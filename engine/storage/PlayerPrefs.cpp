@@ -63,6 +63,7 @@ struct Store {
     bool cannotSave = false;        // the last Open left progress unsaved (read-only or no store)
     bool toldReadOnly = false;      // the one log line about refused writes is out
     int failedWrites = 0;
+    bool lastWriteFailed = false;   // until a later commit goes through
     int depth = 0;                  // open batches
     bool batchFailed = false;       // a write or the begin of the open batch failed
     std::string batchError;         // why
@@ -81,6 +82,7 @@ struct Store {
         opened = false;
         readOnly = false;
         toldReadOnly = false;
+        lastWriteFailed = false;
         depth = 0;
         batchFailed = false;
         checkpointDue = false;
@@ -363,6 +365,7 @@ int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 
 void WriteFailed(const char* action, const std::string& key, const std::string& why) {
     ++TheStore().failedWrites;
+    TheStore().lastWriteFailed = true;
     Log::Error("PlayerPrefs: could not {} \"{}\" in {}: {}", action, key, Where(), why);
 }
 
@@ -671,6 +674,8 @@ bool PlayerPrefs::IsOpen() { return TheStore().opened; }
 
 bool PlayerPrefs::CanSave() { return !TheStore().cannotSave; }
 
+bool PlayerPrefs::WritesWork() { return CanSave() && !TheStore().lastWriteFailed; }
+
 std::string PlayerPrefs::path() { return TheStore().opened ? TheStore().path : ""; }
 
 PlayerPrefs::Batch::Batch() : uncaught_(std::uncaught_exceptions()) {
@@ -697,6 +702,8 @@ PlayerPrefs::Batch::~Batch() {
         if (rc != SQLITE_DONE) {
             s.batchFailed = true;
             WriteFailed("commit", "*", sqlite3_errmsg(s.db));
+        } else {
+            s.lastWriteFailed = false;
         }
     }
     if (s.batchFailed && began && !sqlite3_get_autocommit(s.db)) Step(s.statements[kRollback]);

@@ -18,6 +18,7 @@ bool Open(const std::string& path);
 void Close();
 bool IsOpen();       // the last Open succeeded and Close has not been called since
 bool CanSave();      // false when the last Open found the file read-only or opened none
+bool WritesWork();   // CanSave, and the last write (or commit) did not fail
 std::string path();  // what the last successful Open was given; "" otherwise
 
 // Default location: $XDG_DATA_HOME/fishing-boat/prefs.sqlite3 (or ~/.local/share/...),

@@ -20,6 +20,7 @@
 #include "game/content/UIContent.h"
 #include "game/content/WidgetLayout.h"
 #include "game/content/RewardBadge.h"
+#include "game/core/SaveSystem.h"
 #include "game/fishing/UISpool.h"
 #include "game/progression/BtnAddMoney.h"
 #include "game/progression/UIShopPanel.h"
@@ -99,6 +100,14 @@ void BuildCounters(UIInGameButton* hud, eng::Transform* parent) {
     eng::ui::Button* addMoney = PictureButton("BtnAddMoney", parent, "hud_btn_add_money", {0, 1}, {320, -70}, {84, 84});
     addMoney->gameObject()->AddComponent<BtnAddMoney>();
     RewardBadge::Add(addMoney->transform());
+
+    // Under the money while progress is not being saved; the HUD shows and hides it.
+    RectTransform* mark = Rect(kCannotSaveMark, parent, {0, 1}, {150, -128}, {240, 36});
+    Decoration(mark, "hud_label");
+    Label(Rect("Text", mark, {0.5f, 0.5f}, {0, 0}, {230, 32}), SaveSystem::kCannotSaveText, 24, eng::TextAnchor::MiddleCenter,
+          eng::Color{0.8f, 0, 0, 1});
+    mark->gameObject()->SetActive(false);
+    hud->cannotSaveMark = mark->gameObject();
 }
 
 // The skin, handbook and travel buttons in the upper centre; the shop in the lower centre.

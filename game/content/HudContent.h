@@ -13,6 +13,7 @@ inline constexpr const char* kStopFishingButton = "StopFishing";  // with the sp
 inline constexpr const char* kFishSelector = "FishSelector";
 inline constexpr const char* kFishIconTemplate = "FishIconTemplate";
 inline constexpr const char* kSpool = "UISpool";
+inline constexpr const char* kCannotSaveMark = "CannotSaveMark";
 inline constexpr const char* kSpoolSegmentRow = "SegmentRow";
 inline constexpr const char* kSpoolSegmentTemplate = "SegmentTemplate";
 

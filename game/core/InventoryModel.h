@@ -11,6 +11,11 @@ public:
     eng::arch::BindableProperty<int> capability;
     int InitCapability = 10;
 
+    // No ship holds more than InitCapability plus its levels: a saved capacity above that is
+    // read as that (in memory; the store keeps it until the next ship purchase). Without ship
+    // levels nothing is done.
+    void FitToShipLevels(int shipLevels);
+
 protected:
     void OnInit() override;
 

@@ -18,6 +18,13 @@ public:
     // instead of wrapping round.
     void Add(int64_t amount);
 
+    // A purchase: false, and nothing changes, while the balance is below price; otherwise the
+    // price is taken (the balance kept within 0 and INT32_MAX, so a negative price cannot wrap
+    // it) and saved in the caller's SaveSystem::Batch, if one is open. The caller tells the
+    // player kNotEnoughText when it is refused.
+    bool TrySpend(int64_t price);
+    static constexpr const char* kNotEnoughText = "金币不足";
+
 protected:
     void OnInit() override;
 

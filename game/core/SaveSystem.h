@@ -24,6 +24,11 @@ public:
     };
 
     int GetInt(const std::string& key, int defaultValue) const;
+    // GetInt held to lo..hi: a stored number outside (only a damaged or edited store holds one)
+    // reads as the nearest bound, with one warning naming the key.
+    int GetIntWithin(const std::string& key, int defaultValue, int lo, int hi) const;
+    // value held to lo..hi, with the same warning when it was outside.
+    static int Within(const std::string& key, int value, int lo, int hi);
     void SetInt(const std::string& key, int value);
     std::string GetString(const std::string& key, const std::string& defaultValue) const;
     void SetString(const std::string& key, const std::string& value);
@@ -32,6 +37,9 @@ public:
     // True once, the first time it is asked while the store cannot keep progress (read-only,
     // or not opened at all); the caller then shows kCannotSaveText.
     bool TakeCannotSaveNotice();
+    // False while progress is not being saved: the store is read-only or missing, or its last
+    // write failed; true again after a write goes through.
+    bool WritesWork() const;
 
 protected:
     void OnInit() override {}

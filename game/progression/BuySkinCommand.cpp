@@ -1,8 +1,5 @@
 #include "game/progression/BuySkinCommand.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -39,19 +36,17 @@ void BuySkinCommand::OnExecute() {
         eng::Log::Error("Skin \"{}\" is not in SkinData; nothing is bought", id);
         return;
     }
-    const int cost = row->second.cost;
-    if (money->Money.Value() < cost) {
-        eng::Log::Info("金币不够");
-        SendEvent(ShowNotificationEvent{"金币不足"});
-        return;
-    }
+    bool paid = false;
     {
         // The price and the skin reach the save file together.
         SaveSystem::Batch purchase;
-        // In 64 bits: a negative price in the data must not wrap the balance around.
-        const int64_t left = static_cast<int64_t>(money->Money.Value()) - cost;
-        money->Money.SetValue(static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max())));
-        save->SetInt(id, 1);
+        paid = money->TrySpend(row->second.cost);
+        if (paid) save->SetInt(id, 1);
+    }
+    if (!paid) {
+        eng::Log::Info("金币不够");
+        SendEvent(ShowNotificationEvent{MoneyModel::kNotEnoughText});
+        return;
     }
     eng::Log::Info("解锁皮肤");
     skins->currentEquipedSkinID.SetValue(id);

@@ -10,6 +10,7 @@
 #include "engine/input/Keyboard.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/GameArchitecture.h"
+#include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerStats.h"
 #include "game/progression/ShopPanelModel.h"
@@ -22,6 +23,9 @@ void ShopManager::Awake() {
     Instance = this;
     eng::DontDestroyOnLoad(gameObject());
     shopPanelModel_ = GameArchitecture::Interface()->GetModel<ShopPanelModel>();
+    // The saved progress may have been loaded before these tables were known.
+    shopPanelModel_->FitToTables();
+    GameArchitecture::Interface()->GetModel<InventoryModel>()->FitToShipLevels(shopPanelModel_->GetTotalShipCount());
 
     // A track without tiers has no item to equip and nothing to sell; say so once, here,
     // rather than at every reader.

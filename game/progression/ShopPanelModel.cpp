@@ -1,5 +1,7 @@
 #include "game/progression/ShopPanelModel.h"
 
+#include <array>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,23 +20,33 @@ size_t RowsOf(Rows ShopManager::*table) {
 }
 }  // namespace
 
+std::array<ShopPanelModel::Track, 4> ShopPanelModel::Tracks() {
+    return {{
+        {"currentShipUpgradeIndex", currentShipUpgradeIndex, &ShopPanelModel::GetTotalShipCount},
+        {"currentKnifeUpgradeIndex", currentKnifeUpgradeIndex, &ShopPanelModel::GetTotalKnifeCount},
+        {"currentRodUpgradeIndex", currentRodUpgradeIndex, &ShopPanelModel::GetTotalRodCount},
+        {"currentHookUpgradeIndex", currentHookUpgradeIndex, &ShopPanelModel::GetTotalHookCount},
+    }};
+}
+
 void ShopPanelModel::OnInit() {
     SaveSystem* save = GetSystem<SaveSystem>();
-    struct Track {
-        const char* key;
-        eng::arch::BindableProperty<int>& counter;
-    };
-    const Track tracks[] = {
-        {"currentShipUpgradeIndex", currentShipUpgradeIndex},
-        {"currentKnifeUpgradeIndex", currentKnifeUpgradeIndex},
-        {"currentRodUpgradeIndex", currentRodUpgradeIndex},
-        {"currentHookUpgradeIndex", currentHookUpgradeIndex},
-    };
-    // All loaded before any listener exists, so loading writes nothing back.
-    for (const Track& t : tracks) t.counter.SetValue(save->GetInt(t.key, 0));
+    const auto tracks = Tracks();
+    // All loaded before any listener exists, so loading writes nothing back. Levels are only
+    // ever bought, so a count below 0 is damage.
+    for (const Track& t : tracks) t.counter.SetValue(save->GetIntWithin(t.key, 0, 0, std::numeric_limits<int>::max()));
+    FitToTables();
     for (const Track& t : tracks) {
         std::string key = t.key;
         t.counter.Register([save, key](int value) { save->SetInt(key, value); });
+    }
+}
+
+void ShopPanelModel::FitToTables() {
+    if (!ShopManager::Instance) return;
+    for (const Track& t : Tracks()) {
+        const int total = (this->*t.total)();
+        if (total > 0) t.counter.SetValueWithoutEvent(SaveSystem::Within(t.key, t.counter.Value(), 0, total));
     }
 }
 

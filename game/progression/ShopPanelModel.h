@@ -1,6 +1,8 @@
 #pragma once
 // How many levels were bought on each upgrade track, saved under each counter's own name,
 // plus the shop tab open in this run.
+#include <array>
+
 #include "engine/arch/Architecture.h"
 #include "engine/arch/Events.h"
 #include "game/progression/UpgradeTier.h"
@@ -30,6 +32,18 @@ public:
     UpgradeTier RodTier() const;
     UpgradeTier HookTier() const;
 
+    // Once the tables are known: a saved counter past its track's last level reads as the last
+    // level (in memory; the store keeps it). Tracks without tiers are left as they are.
+    void FitToTables();
+
 protected:
     void OnInit() override;
+
+private:
+    struct Track {
+        const char* key;
+        eng::arch::BindableProperty<int>& counter;
+        int (ShopPanelModel::*total)() const;  // levels on the track
+    };
+    std::array<Track, 4> Tracks();
 };

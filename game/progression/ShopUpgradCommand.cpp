@@ -78,24 +78,24 @@ void ShopUpgradCommand::OnExecute() {
     // A complete track (or one without tiers) has nothing left to sell.
     if (tier.complete()) return;
 
-    if (money->Money.Value() < price) {
-        eng::Log::Info("金币不足");
-        SendEvent(ShowNotificationEvent{"金币不足"});
-        return;
-    }
+    bool paid = false;
     {
         // The money, the level and the capacity reach the save file together.
         SaveSystem::Batch purchase;
-        // In 64 bits and kept within 0 and INT32_MAX: a negative price in the data must not wrap.
-        const int64_t left = static_cast<int64_t>(money->Money.Value()) - price;
-        money->Money.SetValue(static_cast<int>(std::clamp<int64_t>(left, 0, kMaxInt)));
-        counter->SetValue(counter->Value() + 1);
-
-        if (tab == 0) {
-            const int64_t capacity =
-                static_cast<int64_t>(shop->currentShipUpgradeIndex.Value()) + inventory->InitCapability;
-            inventory->capability.SetValue(static_cast<int>(std::min<int64_t>(capacity, kMaxInt)));
+        paid = money->TrySpend(price);
+        if (paid) {
+            counter->SetValue(counter->Value() + 1);
+            if (tab == 0) {
+                const int64_t capacity =
+                    static_cast<int64_t>(shop->currentShipUpgradeIndex.Value()) + inventory->InitCapability;
+                inventory->capability.SetValue(static_cast<int>(std::min<int64_t>(capacity, kMaxInt)));
+            }
         }
+    }
+    if (!paid) {
+        eng::Log::Info("金币不足");
+        SendEvent(ShowNotificationEvent{MoneyModel::kNotEnoughText});
+        return;
     }
 
     SendEvent<OnShopUpgradEvent>();

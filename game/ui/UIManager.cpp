@@ -40,21 +40,11 @@ void UIManager::WatchSceneChanges() {
 }
 
 void UIManager::ForgetRegisteredPanels() {
-    const std::vector<std::shared_ptr<UIBase>> panels = mAllWindowList;
+    // Nothing is called on the panels: their objects go with the scene, and with them the
+    // listeners tied to those objects. A routine of a panel still showing (the handbook adding
+    // cards) finds its objects gone at its next step and ends there.
     mAllWindowDic.clear();
     mAllWindowList.clear();
-    // A panel left showing would never hear of its end: a routine of its own (the handbook
-    // adding cards) would wake up to widgets that are gone.
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
-        const std::shared_ptr<UIBase>& panel = *it;
-        auto visible = std::find(mVisibleWindowList.begin(), mVisibleWindowList.end(), panel);
-        if (visible != mVisibleWindowList.end()) {
-            mVisibleWindowList.erase(visible);
-            panel->SetVisible(false);
-            panel->OnHide();
-        }
-        panel->OnDestroy();
-    }
 }
 
 void UIManager::Initialize() {
@@ -201,6 +191,7 @@ void UIManager::DestroyAllPanel(const std::vector<std::string>& filterlist) {
         if (std::find(filterlist.begin(), filterlist.end(), (*it)->Name) != filterlist.end()) continue;
         DestoryPanel(*it);
     }
+    eng::Resources::UnloadUnusedAssets();
 }
 
 void UIManager::RefreshCanvasOrder() {

@@ -4,10 +4,9 @@
 // first-out queue of pending panels. A panel is found by its class's simple name, which is
 // also the name of its template and of the object made from it.
 //
-// At a change of the active scene the registry of panels is forgotten (their objects went
-// with the scene): each registered panel is hidden when it showed and destroyed, so its
-// routines and listeners end with its scene. The queue stays, and other entries whose
-// objects are gone are dropped from the visible list at the next sorting pass.
+// At a change of the active scene the registry of panels is forgotten; the panels are neither
+// hidden nor destroyed (their objects go with the scene). The visible list and the queue stay;
+// entries whose objects are gone are dropped from the visible list at the next sorting pass.
 #include <deque>
 #include <functional>
 #include <map>
@@ -53,7 +52,8 @@ public:
     void DestroyPanel() {
         DestroyPanel(PanelName<T>());
     }
-    // Destroys every registered panel whose name is not in filterlist, last created first.
+    // Destroys every registered panel whose name is not in filterlist, last created first, then
+    // lets go of the assets nothing holds any more.
     void DestroyAllPanel(const std::vector<std::string>& filterlist = {});
     int CanvasOrder() const { return static_cast<int>(mVisibleWindowList.size()) * mSortingOrderStep; }
 

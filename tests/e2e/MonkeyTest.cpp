@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -37,6 +38,8 @@
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerInventory.h"
 #include "game/fishing/HookLauncher.h"
+#include "game/progression/UIHandBookPanel.h"
+#include "game/ui/UIManager.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/PlayerMovement.h"
 #include "support/BootToHub.h"
@@ -49,10 +52,14 @@ constexpr int kDefaultFrames = 1500;
 constexpr std::array<const char*, 6> kKeys{"a", "d", "w", "s", "r", "space"};
 constexpr std::array<std::array<int, 2>, 3> kSizes{{{540, 960}, {1280, 720}, {360, 640}}};
 
+// The handbook's card routine writes this when it wakes to find the handbook's objects gone.
+// That can happen only when the scene under a showing handbook is unloaded while the cards are
+// still being added (the routine then ends at its next step); Step checks that it came so.
+constexpr const char* kCardRoutineGone = "the handbook's objects are gone";
+
 // Error lines that random play may legitimately bring; each names why.
 constexpr std::array<const char*, 1> kAllowedErrors{
-    // A panel's card routine resuming after its scene is gone is owned elsewhere.
-    "the handbook's objects are gone",
+    kCardRoutineGone,  // only after its scene went under a showing handbook (checked in Step)
 };
 
 int EnvInt(const char* name, int fallback) {
@@ -93,9 +100,12 @@ protected:
 
     // One frame, timed: a frame that takes seconds is a hang.
     void Step() {
+        const std::weak_ptr<Ostrelle::UI::UIBase> book = ShowingHandBook();
         const auto start = std::chrono::steady_clock::now();
         engine->Step();
         const auto took = std::chrono::steady_clock::now() - start;
+        if (auto shown = book.lock(); shown && !shown->gameObject) handBookLeftWithItsScene = true;
+        CheckCardRoutineLines();
         ASSERT_LT(took, std::chrono::seconds(3)) << "a frame took seconds at frame " << frame;
         ++frame;
         const std::string scene = eng::SceneManager::GetActiveScene().name();
@@ -104,6 +114,21 @@ protected:
             lastScene = scene;
         }
         CheckState();
+    }
+    // The handbook panel while it shows, if it does.
+    static std::shared_ptr<Ostrelle::UI::UIBase> ShowingHandBook() {
+        for (const auto& panel : Ostrelle::UI::UIManager::Instance().VisibleWindows())
+            if (panel->gameObject && panel->Name == Ostrelle::UI::UIManager::PanelName<UIHandBookPanel>()) return panel;
+        return nullptr;
+    }
+    void CheckCardRoutineLines() {
+        const std::vector<eng::LogLine>& lines = log.lines();
+        for (; checkedLines < lines.size(); ++checkedLines) {
+            if (lines[checkedLines].text.find(kCardRoutineGone) == std::string::npos) continue;
+            EXPECT_TRUE(handBookLeftWithItsScene)
+                << "the card routine's failure line without its scene going under a showing handbook, at frame "
+                << frame;
+        }
     }
     void CheckState() {
         if (auto* arch = GameArchitecture::Interface()) {
@@ -229,6 +254,8 @@ protected:
         sceneChanges = 0;
         lastScene.clear();
         keyUpAt.clear();
+        checkedLines = 0;
+        handBookLeftWithItsScene = false;
         while (frame < frames && !HasFatalFailure()) {
             ReleaseDueKeys();
             const int roll = Pick(1000);
@@ -278,6 +305,8 @@ protected:
     int sceneChanges = 0;
     std::string lastScene;
     std::map<std::string, int> keyUpAt;  // the frame each held key is let go (-1: up)
+    size_t checkedLines = 0;              // log lines already looked at by CheckCardRoutineLines
+    bool handBookLeftWithItsScene = false;  // a showing handbook's objects went with a scene
 };
 
 using monkey = MonkeyTest;

@@ -7,6 +7,7 @@
 #include "game/core/GameArchitecture.h"
 #include "game/core/PlayerInventory.h"
 #include "game/core/PlayerStats.h"
+#include "game/core/SaveSystem.h"
 #include "game/fishing/UISpool.h"
 #include "game/platform/ads/ADManager.h"
 #include "game/progression/ShopMenu.h"
@@ -117,6 +118,10 @@ void UIInGameButton::Update() {
     if (moneyText) {
         PlayerStats* stats = LiveStats();
         moneyText->SetText(stats ? std::to_string(stats->Money()) : "?");
+    }
+    if (cannotSaveMark) {
+        const SaveSystem* save = GetArchitecture()->GetSystem<SaveSystem>();
+        Show(cannotSaveMark, save && !save->WritesWork());
     }
 }
 

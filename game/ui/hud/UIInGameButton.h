@@ -36,6 +36,9 @@ public:
     eng::Ref<eng::ui::Text> scaledText;
     eng::Ref<eng::GameObject> instructions;
     eng::Ref<ShopMenu> shopMenu;  // the older shop menu
+    // A small lasting mark, shown while progress is not being saved (the store is read-only
+    // or its writes fail) and hidden again once writes go through.
+    eng::Ref<eng::GameObject> cannotSaveMark;
 
     // Found at the first frame.
     eng::Ref<PlayerInventory> playerInventory;

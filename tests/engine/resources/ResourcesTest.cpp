@@ -303,6 +303,36 @@ TEST_F(ResourcesTest, TypedAssetsAreSharedAndCanBePutInMemory) {
     EXPECT_EQ(Resources::Load<Tuning>("Made"), made);
 }
 
+// What nothing holds is read again on its next load; what is held, or was put, stays.
+TEST_F(ResourcesTest, UnloadUnusedAssetsDropsOnlyWhatNothingHolds) {
+    Data("Held", R"({"speed": 1})");
+    Data("Loose", R"({"speed": 2})");
+    Clip("held", MakeWav({}));
+    Clip("loose", MakeWav({}));
+    auto held = Resources::Load<Tuning>("Held");
+    std::weak_ptr<Tuning> loose = Resources::Load<Tuning>("Loose");
+    auto heldClip = Resources::LoadAudioClip("held");
+    std::weak_ptr<AudioClip> looseClip = Resources::LoadAudioClip("loose");
+    auto put = std::make_shared<Tuning>();
+    std::weak_ptr<Tuning> made = put;
+    Resources::Put("Made", std::move(put));
+    ASSERT_FALSE(loose.expired());
+    ASSERT_FALSE(looseClip.expired());
+
+    Data("Held", R"({"speed": 10})");
+    Data("Loose", R"({"speed": 20})");
+    EXPECT_GE(Resources::UnloadUnusedAssets(), 2u);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_TRUE(looseClip.expired());
+    EXPECT_EQ(Resources::Load<Tuning>("Loose")->speed, 20) << "read again from its file";
+    EXPECT_EQ(Resources::Load<Tuning>("Held"), held) << "the held asset stays the one in use";
+    EXPECT_EQ(Resources::Load<Tuning>("Held")->speed, 1);
+    EXPECT_EQ(Resources::LoadAudioClip("held"), heldClip);
+    EXPECT_NE(Resources::LoadAudioClip("loose"), nullptr);
+    ASSERT_FALSE(made.expired()) << "a put asset cannot be read again, so it stays";
+    EXPECT_EQ(Resources::Load<Tuning>("Made"), made.lock());
+}
+
 // A new session of the program finds nothing of the last one: the default root, no asset
 // put in memory, no template registered, and the built template gone.
 TEST_F(ResourcesTest, ResetForgetsTheRootPutAssetsAndTemplates) {

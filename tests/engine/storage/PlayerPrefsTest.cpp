@@ -328,10 +328,13 @@ TEST_F(PlayerPrefsTest, FailedWriteIsLoggedCountedAndTheStoreCarriesOn) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(Db().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(Prefs::WritesWork());
     {
         eng::LogCapture log;
         Prefs::SetInt("Money", 2);
         EXPECT_EQ(Prefs::failedWrites(), 1);
+        EXPECT_FALSE(Prefs::WritesWork()) << "while the last write failed";
+        EXPECT_TRUE(Prefs::CanSave());
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "\"Money\""));
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, Db()));
         Prefs::DeleteAll();
@@ -344,6 +347,7 @@ TEST_F(PlayerPrefsTest, FailedWriteIsLoggedCountedAndTheStoreCarriesOn) {
     Prefs::SetInt("Money", 3);
     EXPECT_EQ(Prefs::GetInt("Money"), 3);
     EXPECT_EQ(Prefs::failedWrites(), 2);
+    EXPECT_TRUE(Prefs::WritesWork()) << "a write went through again";
 }
 
 TEST_F(PlayerPrefsTest, ABatchCommitsItsWritesTogetherWhenTheOutermostEnds) {
@@ -521,6 +525,7 @@ TEST_F(PlayerPrefsTest, DamagedStoresKeepWhatCanBeReadAndSayWhatTheyCannot) {
         ASSERT_TRUE(Prefs::Open(db));
         EXPECT_EQ(Prefs::GetInt("Money", 100), c.money);
         EXPECT_EQ(Prefs::CanSave(), c.canSave);
+        EXPECT_EQ(Prefs::WritesWork(), c.canSave);
         for (const std::string& key : c.kept) EXPECT_TRUE(Prefs::HasKey(key)) << key;
         EXPECT_TRUE(log.Contains(c.logged)) << "the log says why";
         bool aside = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerStats.h"
+#include "game/core/SaveSystem.h"
 #include "game/core/StateTestFixture.h"
 #include "game/fishing/MoneyBag.h"
 #include "game/progression/BtnAddMoney.h"
@@ -146,6 +148,31 @@ TEST_F(MoneyTest, EveryWayCoinsComeInStopsAtTheTop) {
             EXPECT_EQ(Model<MoneyModel>()->Money.Value(), expected);
             EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", -1), expected);
         }
+    }
+}
+
+TEST_F(MoneyTest, TrySpendTakesOnlyWhatTheBalanceCoversAndNeverWraps) {
+    struct Case {
+        int money;
+        int64_t price;
+        bool spent;
+        int after;
+    };
+    const Case cases[] = {
+        {100, 100, true, 0},       {99, 100, false, 99},   {0, 0, true, 0},
+        {kMax, kMax, true, 0},     {0, kMax, false, 0},    {5, -10, true, 15},
+        {kMax, -1, true, kMax},    {10, INT64_MIN, true, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.money << " spending " << c.price);
+        eng::PlayerPrefs::DeleteAll();
+        Model<MoneyModel>()->Money.SetValueWithoutEvent(c.money);
+        {
+            SaveSystem::Batch purchase;
+            EXPECT_EQ(Model<MoneyModel>()->TrySpend(c.price), c.spent);
+        }
+        EXPECT_EQ(Model<MoneyModel>()->Money.Value(), c.after);
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", -1), c.after == c.money ? -1 : c.after) << "saved when changed";
     }
 }
 

@@ -19,14 +19,7 @@ class ShopTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        engine.SuspendWakes();
-        shop = eng::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
-        shop->ShipUpgrades = {Ship("小渔船", "一条小船", 100, "ship_1", "TestShip1"),
-                              Ship("中型渔船", "", 300, "ship_2", "TestShip2")};
-        shop->KnifeUpgrades = {{Named<Knife>("小刀", "knife_1"), 99.9f}, {Named<Knife>("剔鳞刀", "knife_2"), 120}};
-        shop->RodUpgrades = {{Named<RodItem>("竹竿", "rod_1"), 60}, {Named<RodItem>("碳素竿", "rod_2"), 180}};
-        shop->HookUpgrades = {{Named<HookItem>("铁钩", "hook_1"), 50}, {Named<HookItem>("钢钩", "hook_2"), 150}};
-        engine.ResumeWakes();
+        MakeShop();
 
         Record<OnShopUpgradEvent>("upgrade");
         Record<ChangeShipEvent>("ship");
@@ -35,6 +28,26 @@ protected:
         Record<ShowMainUIEvent>("showMain");
         Arch()->RegisterEvent<ShowNotificationEvent>(
             [this](const ShowNotificationEvent& e) { events.push_back("toast:" + e.content); });
+    }
+
+    void MakeShop() {
+        engine.SuspendWakes();
+        shop = eng::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+        shop->ShipUpgrades = {Ship("小渔船", "一条小船", 100, "ship_1", "TestShip1"),
+                              Ship("中型渔船", "", 300, "ship_2", "TestShip2")};
+        shop->KnifeUpgrades = {{Named<Knife>("小刀", "knife_1"), 99.9f}, {Named<Knife>("剔鳞刀", "knife_2"), 120}};
+        shop->RodUpgrades = {{Named<RodItem>("竹竿", "rod_1"), 60}, {Named<RodItem>("碳素竿", "rod_2"), 180}};
+        shop->HookUpgrades = {{Named<HookItem>("铁钩", "hook_1"), 50}, {Named<HookItem>("钢钩", "hook_2"), 150}};
+        engine.ResumeWakes();
+    }
+
+    // The program starts again on what the store holds: a new container, and the shop
+    // object of the first scene made afresh.
+    void Relaunch() {
+        GameArchitecture::ResetInstance();
+        eng::DestroyImmediate(shop->gameObject());
+        ShopManager::Instance.Reset();
+        MakeShop();
     }
 
     static std::shared_ptr<ShipSo> Ship(const char* name, const char* desc, int cost, const char* sprite,

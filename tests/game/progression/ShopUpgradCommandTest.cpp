@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,69 @@ TEST_F(ShopUpgradCommandTest, ItemTracksLeaveTheCapacityAloneAndOddTabsDoNothing
         EXPECT_TRUE(events.empty());
     }
     EXPECT_EQ(Money(), 791);
+}
+
+// The two tiers of every track make 10 levels; the biggest ship holds 10 + 10 fish.
+TEST_F(ShopUpgradCommandTest, SavedNumbersOutOfRangeLoadHeldToWhatTheyCanMean) {
+    struct Saved {
+        const char* key;
+        int stored;
+        int read;
+    };
+    const Saved table[] = {
+        {"Money", -5, 0},
+        {"Money", INT_MIN, 0},
+        {"Money", 7, 7},
+        {"capability", 3, 10},
+        {"capability", INT_MIN, 10},
+        {"capability", 99, 20},
+        {"capability", 15, 15},
+        {"currentShipUpgradeIndex", -3, 0},
+        {"currentShipUpgradeIndex", 11, 10},
+        {"currentKnifeUpgradeIndex", INT_MIN, 0},
+        {"currentRodUpgradeIndex", 500, 10},
+        {"currentHookUpgradeIndex", INT_MAX, 10},
+        {"currentHookUpgradeIndex", 10, 10},
+    };
+    auto read = [this](const std::string& key) {
+        if (key == "Money") return Money();
+        if (key == "capability") return Capacity();
+        const char* counters[] = {"currentShipUpgradeIndex", "currentKnifeUpgradeIndex", "currentRodUpgradeIndex",
+                                  "currentHookUpgradeIndex"};
+        for (int tab = 0; tab < 4; ++tab)
+            if (key == counters[tab]) return Counter(tab).Value();
+        ADD_FAILURE() << "unknown key " << key;
+        return -1;
+    };
+    for (const Saved& s : table) {
+        SCOPED_TRACE(testing::Message() << s.key << " stored as " << s.stored);
+        eng::PlayerPrefs::DeleteAll();
+        eng::PlayerPrefs::SetInt(s.key, s.stored);
+        log.Clear();
+        Relaunch();
+        EXPECT_EQ(read(s.key), s.read);
+        size_t warnings = 0;
+        for (const eng::LogLine& line : log.lines())
+            if (line.level == eng::LogLevel::Warning && line.text.find(std::string("\"") + s.key + "\"") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, s.read == s.stored ? 0u : 1u) << "one warning naming the key";
+    }
+}
+
+TEST_F(ShopUpgradCommandTest, EveryPurchaseFromADamagedNegativeLevelRaisesTheLevel) {
+    for (const int stored : {-3, INT_MIN}) {
+        SCOPED_TRACE(stored);
+        eng::PlayerPrefs::DeleteAll();
+        eng::PlayerPrefs::SetInt("currentHookUpgradeIndex", stored);
+        eng::PlayerPrefs::SetInt("Money", 150);
+        Relaunch();
+        for (int level = 1; level <= 3; ++level) {
+            Buy(3);
+            EXPECT_EQ(Counter(3).Value(), level);
+        }
+        EXPECT_EQ(Money(), 0) << "three levels of 50";
+        EXPECT_EQ(eng::PlayerPrefs::GetInt("currentHookUpgradeIndex", -1), 3);
+    }
 }
 
 }  // namespace

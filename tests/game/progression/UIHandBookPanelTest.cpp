@@ -370,18 +370,21 @@ TEST_F(UIHandBookPanelTest, ObjectsGoneMidwayEndTheCardsWithALoggedFailure) {
 }
 
 // Leaving the scene while the cards are still coming (a station's scene loaded under the
-// open handbook): the panel is hidden with its scene and its routine ends without a word.
-TEST_F(UIHandBookPanelTest, ASceneChangeWhileCardsAreAddedEndsTheirRoutineQuietly) {
+// open handbook): the panel is left as it is, its objects go with the scene, and its routine
+// ends at its next step with its failure line.
+TEST_F(UIHandBookPanelTest, ASceneChangeWhileCardsAreAddedEndsTheirRoutineWithItsFailureLine) {
     eng::SceneManager::AddToBuild("Elsewhere", [] { UIContent::BuildUIRoot(); });
     auto panel = Open();
     engine.Step(0.11f);
     ASSERT_FALSE(Live(panel->FishContentRectTransform()).empty()) << "mid-way through the cards";
     log.Clear();
+    events.clear();
     eng::SceneManager::LoadScene("Elsewhere");
     engine.Step();
-    EXPECT_FALSE(panel->Visible);
+    EXPECT_TRUE(panel->Visible) << "not hidden by the change";
     WaitForCards();
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.Count("the handbook's objects are gone"), 1);
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

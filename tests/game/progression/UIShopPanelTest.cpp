@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,22 @@ TEST_F(UIShopPanelTest, CloseAndBackdropHideThePanelAndTheMoneyFollowsWhileHidde
     EXPECT_EQ(UIManager::Instance().ShowPanel<UIShopPanel>(), panel);
     Click(panel->UIMaskButton());
     EXPECT_EQ(events, (Events{"hideMain", "showMain", "hideMain", "showMain"}));
+}
+
+// A scene loaded under the open shop: nothing tells the HUD to come back in the middle of the
+// load, and the panel's listeners end with its object.
+TEST_F(UIShopPanelTest, ASceneChangeUnderTheOpenShopSendsNothing) {
+    eng::SceneManager::AddToBuild("Elsewhere", [] { UIContent::BuildUIRoot(); });
+    auto panel = Open();
+    events.clear();
+    eng::SceneManager::LoadScene("Elsewhere");
+    engine.Step();
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(panel->gameObject);
+    EXPECT_EQ(Model<MoneyModel>()->Money.listenerCount(), 1u) << "only the model's own saving listener";
+    SetMoney(1000);
+    Arch()->SendEvent<OnShopUpgradEvent>();
+    engine.Step();
 }
 
 TEST_F(UIShopPanelTest, DestroyedPanelsStopListening) {

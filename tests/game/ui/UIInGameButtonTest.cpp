@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,6 +72,43 @@ TEST_F(UIInGameButtonTest, HiddenUntilTheMenuIsEnabled) {
     EXPECT_FALSE(Shown(hud->instructions.Get()));
     EXPECT_FALSE(Shown(hud->UISpoolGameObject()));
     EXPECT_EQ(hud->playerInventory.Get(), PlayerInventory::Instance.Get());
+}
+
+// The notice toast passes in seconds; the mark stays while progress is not being saved.
+TEST_F(UIInGameButtonTest, AMarkStaysWhileProgressCannotBeSavedAndGoesWhenWritesWork) {
+    hud->EnableMenu();
+    engine.Step();
+    ASSERT_TRUE(hud->cannotSaveMark);
+    EXPECT_FALSE(Shown(hud->cannotSaveMark.Get())) << "a store that saves shows nothing";
+    eng::Transform* label = hud->cannotSaveMark->transform()->Find("Text");
+    ASSERT_NE(label, nullptr);
+    const auto* text = label->gameObject()->GetComponent<eng::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "无法保存进度");
+
+    // No store could be opened: this run keeps nothing.
+    std::filesystem::path blocked = TempDir() / "file";
+    std::ofstream(blocked) << "not a folder";
+    EXPECT_FALSE(eng::PlayerPrefs::Open((blocked / "prefs.sqlite3").string()));
+    engine.Step();
+    EXPECT_TRUE(Shown(hud->cannotSaveMark.Get()));
+
+    // A store that works, whose writes fail for a while (another program holds it).
+    const std::string db = (TempDir() / "prefs.sqlite3").string();
+    ASSERT_TRUE(eng::PlayerPrefs::Open(db));
+    engine.Step();
+    EXPECT_FALSE(Shown(hud->cannotSaveMark.Get()));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Model<MoneyModel>()->Money.SetValue(5);
+    engine.Step();
+    EXPECT_TRUE(Shown(hud->cannotSaveMark.Get())) << "the last write failed";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Model<MoneyModel>()->Money.SetValue(6);
+    engine.Step();
+    EXPECT_FALSE(Shown(hud->cannotSaveMark.Get())) << "saved again";
 }
 
 TEST_F(UIInGameButtonTest, StoreCountsTurnRedWhenFullAndMoneyIsAnInteger) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/content/UIContent.h"
+#include "game/progression/HandBookBox.h"
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/CodeBindExtension.h"
 #include "game/ui/UIBase.h"
@@ -97,6 +98,15 @@ private:
     eng::Ref<eng::ui::Text> titleText_;
 };
 class UnboundPanel : public BoundPanel {};  // its template has no binding component
+class BadgePanel : public ProbePanel {};
+
+// Puts a badge beside its object when it wakes, as a template's effect may do.
+class BadgeBesideOnWake : public eng::Component {
+public:
+    void Awake() override {
+        if (eng::Transform* parent = transform()->parent()) eng::GameObject::Create("Badge")->transform()->SetParent(parent);
+    }
+};
 
 // The root as panel templates have it: canvas, canvas group, a stretched layout rectangle,
 // and the optional children "UIMask" and "Panel".
@@ -119,6 +129,10 @@ eng::ui::RectTransform* PanelRoot(eng::GameObject* root, bool canvas = true) {
 void RegisterPanelTemplates() {
     for (const char* name : {"PanelA", "PanelB", "PanelC", "PanelD"})
         eng::Resources::RegisterTemplate(name, [](eng::GameObject* root) { PanelRoot(root); });
+    eng::Resources::RegisterTemplate("BadgePanel", [](eng::GameObject* root) {
+        PanelRoot(root);
+        root->AddComponent<BadgeBesideOnWake>();
+    });
     eng::Resources::RegisterTemplate("NoCanvasPanel", [](eng::GameObject* root) { PanelRoot(root, false); });
     eng::Resources::RegisterTemplate("UnboundPanel", [](eng::GameObject* root) { PanelRoot(root); });
     eng::Resources::RegisterTemplate("BoundPanel", [](eng::GameObject* root) {
@@ -178,6 +192,17 @@ TEST_F(UIManagerTest, FirstShowMakesTheObjectFromTheTemplateAndRegistersIt) {
     EXPECT_EQ(M().ShowPanel<PanelA>(), a) << "the registered panel is shown again";
     EXPECT_TRUE(TakeCalls().empty()) << "showing a visible panel calls nothing";
     EXPECT_TRUE(log.lines().empty());
+}
+
+// Drawn over what the root already holds, and over what the copy's own wake put beside it.
+TEST_F(UIManagerTest, AFirstShowPlacesThePanelLastUnderTheRoot) {
+    eng::GameObject::Create("Backdrop")->transform()->SetParent(root.Get());
+    auto a = M().ShowPanel<BadgePanel>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_GE(root->childCount(), 3);
+    EXPECT_EQ(root->GetChild(root->childCount() - 1), a->transform.Get());
+    auto b = M().ShowPanel<PanelB>();
+    EXPECT_EQ(root->GetChild(root->childCount() - 1), b->transform.Get());
 }
 
 TEST_F(UIManagerTest, SortingOrdersFollowTheVisibleListThroughShowHideAndReshow) {
@@ -294,10 +319,12 @@ TEST_F(UIManagerTest, AfterASceneChangeTheRegistryIsForgottenAndDeadPanelsAreNot
     eng::SceneManager::LoadScene("Second");
     engine.Step();
     EXPECT_FALSE(a->gameObject);
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"PanelB.OnDestroy", "PanelA.SetVisible(0)", "PanelA.OnHide",
-                                                     "PanelA.OnDestroy"}))
-        << "the shown panel is hidden, and every panel ends with its scene, last made first";
-    EXPECT_TRUE(M().VisibleWindows().empty());
+    EXPECT_TRUE(TakeCalls().empty()) << "the panels go with their scene: none is hidden or destroyed";
+    EXPECT_TRUE(a->Visible);
+    EXPECT_EQ(M().VisibleWindows().size(), 1u) << "the visible list stays as it was";
+    M().HidePanel<PanelA>();
+    M().DestroyPanel<PanelB>();
+    EXPECT_TRUE(TakeCalls().empty()) << "the old scene's panels are no longer registered";
 
     auto fresh = M().ShowPanel<PanelA>();
     ASSERT_NE(fresh, nullptr);
@@ -331,6 +358,12 @@ TEST_F(UIManagerTest, DestroyAllPanelKeepsTheFilteredOnesAndGoesLastCreatedFirst
                                   "PanelA.OnHide", "PanelA.OnDestroy"}));
     EXPECT_TRUE(M().ShowPanel<PanelB>());
     EXPECT_EQ(TakeCalls(), (Calls{"PanelB.SetVisible(1)", "PanelB.OnShow"})) << "B was kept";
+
+    // Then the assets nothing holds any more are let go.
+    std::weak_ptr<HandBookBox> chests = eng::Resources::Load<HandBookBox>("HandBookBoxData");
+    ASSERT_FALSE(chests.expired());
+    M().DestroyAllPanel();
+    EXPECT_TRUE(chests.expired());
 }
 
 TEST_F(UIManagerTest, TheQueueShowsPanelsOneAfterAnotherAsEachCloses) {
