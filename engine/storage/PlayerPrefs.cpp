@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,7 @@ struct Store {
     bool batchFailed = false;       // a write or the begin of the open batch failed
     std::string batchError;         // why
     bool checkpointDue = false;     // Save was asked for inside a batch
+    std::set<std::string> warnedKeys;  // keys whose unreadable value has been logged
 
     void Close() {
         for (sqlite3_stmt*& s : statements) {
@@ -84,6 +86,7 @@ struct Store {
         depth = 0;
         batchFailed = false;
         checkpointDue = false;
+        warnedKeys.clear();
     }
 };
 
@@ -405,6 +408,7 @@ void Write(const char* action, const std::string& key, Query query, Bind bind) {
 
 void Upsert(const std::string& key, int kind, const sqlite3_int64* ival, const double* rval,
             const std::string* sval) {
+    TheStore().warnedKeys.erase(key);  // a value of another kind later on is news again
     Write("set", key, kUpsert, [&](sqlite3_stmt* stmt) {
         int rc = BindText(stmt, 1, key);
         if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, kind);
@@ -728,15 +732,47 @@ std::string PlayerPrefs::DefaultPath(const std::string& dataDir) {
     return (std::filesystem::path(dir) / kFileName).string();
 }
 
+namespace {
+
+const char* KindName(int kind) {
+    switch (kind) {
+        case kInt: return "a whole number";
+        case kFloat: return "a decimal number";
+        case kString: return "text";
+        default: return nullptr;
+    }
+}
+
+// A value the caller cannot use reads as the default; the log hears of it once per key.
+template <class Default>
+void Unreadable(const std::string& key, const std::string& why, const Default& defaultValue) {
+    if (!TheStore().warnedKeys.insert(key).second) return;
+    Log::Warning("PlayerPrefs: \"{}\" {}; it reads as {}", key, why, defaultValue);
+}
+
+// True when the row is of the kind asked for; otherwise says so (once) and the default is used.
+template <class Default>
+bool OfKind(const std::string& key, const Row& row, int wanted, const Default& defaultValue) {
+    if (row.kind == wanted) return true;
+    const char* stored = KindName(row.kind);
+    Unreadable(key,
+               std::string("is stored as ") + (stored ? stored : "kind " + std::to_string(row.kind)) +
+                   ", not as " + KindName(wanted),
+               defaultValue);
+    return false;
+}
+
+}  // namespace
+
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     Row row;
-    if (!Read(key, row) || row.kind != kInt) return defaultValue;
+    if (!Read(key, row) || !OfKind(key, row, kInt, defaultValue)) return defaultValue;
     if (row.ivalType != SQLITE_INTEGER) {
-        Log::Warning("PlayerPrefs: \"{}\" holds no whole number; it reads as {}", key, defaultValue);
+        Unreadable(key, "holds no whole number", defaultValue);
         return defaultValue;
     }
     if (row.ival < std::numeric_limits<int>::min() || row.ival > std::numeric_limits<int>::max()) {
-        Log::Warning("PlayerPrefs: \"{}\" holds {}, which is out of range for an int", key, row.ival);
+        Unreadable(key, "holds " + std::to_string(row.ival) + ", which is out of range for an int", defaultValue);
         return defaultValue;
     }
     return static_cast<int>(row.ival);
@@ -744,11 +780,11 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     Row row;
-    if (!Read(key, row) || row.kind != kFloat) return defaultValue;
+    if (!Read(key, row) || !OfKind(key, row, kFloat, defaultValue)) return defaultValue;
     // SQLite keeps a NaN as NULL.
     if (row.rvalType == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
     if (row.rvalType != SQLITE_FLOAT && row.rvalType != SQLITE_INTEGER) {
-        Log::Warning("PlayerPrefs: \"{}\" holds no number; it reads as {}", key, defaultValue);
+        Unreadable(key, "holds no number", defaultValue);
         return defaultValue;
     }
     return static_cast<float>(row.rval);
@@ -756,7 +792,7 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     Row row;
-    if (!Read(key, row) || row.kind != kString) return defaultValue;
+    if (!Read(key, row) || !OfKind(key, row, kString, "\"" + defaultValue + "\"")) return defaultValue;
     return row.sval;
 }
 

@@ -25,9 +25,9 @@ std::string path();  // what the last successful Open was given; "" otherwise
 // Gives ":memory:" when there is no home directory to put it in.
 std::string DefaultPath(const std::string& dataDir = "");
 
-// A key stored as another kind reads as the default; a number field holding anything but a
-// number reads as the default with a warning. Write failures are logged and counted; on a
-// read-only store they are counted and logged once.
+// A key stored as another kind, or a number field holding anything but a number, reads as
+// the default with a warning naming the key (once per key until it is set again). Write
+// failures are logged and counted; on a read-only store they are counted and logged once.
 int GetInt(const std::string& key, int defaultValue = 0);
 float GetFloat(const std::string& key, float defaultValue = 0.0f);
 std::string GetString(const std::string& key, const std::string& defaultValue = "");

@@ -130,6 +130,48 @@ TEST_F(PlayerPrefsTest, AbsentKeysAndOtherKindsReadAsTheDefault) {
     EXPECT_EQ(Prefs::GetString("Text", "d"), "d");
 }
 
+TEST_F(PlayerPrefsTest, AValueOfAnotherKindReadsAsTheDefaultWithOneWarningNamingTheKey) {
+    struct Case {
+        const char* name;
+        const char* row;  // kind, ival, rval, sval of the key "Money"
+        std::function<bool()> readsDefault;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"text read as int", "3, NULL, NULL, '5000'", [] { return Prefs::GetInt("Money", 100) == 100; }, "text"},
+        {"float read as int", "2, NULL, 5000.0, NULL", [] { return Prefs::GetInt("Money", 100) == 100; },
+         "a decimal number"},
+        {"unknown kind", "99, 5000, NULL, NULL", [] { return Prefs::GetInt("Money", 100) == 100; }, "kind 99"},
+        {"int read as float", "1, 5000, NULL, NULL", [] { return Prefs::GetFloat("Money", 1.5f) == 1.5f; },
+         "a whole number"},
+        {"int read as text", "1, 5000, NULL, NULL", [] { return Prefs::GetString("Money", "none") == "none"; },
+         "a whole number"},
+        {"text in the int field", "1, 'abc', NULL, NULL", [] { return Prefs::GetInt("Money", 100) == 100; },
+         "no whole number"},
+        {"text in the float field", "2, NULL, 'abc', NULL", [] { return Prefs::GetFloat("Money", 1.5f) == 1.5f; },
+         "no number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const std::string db = here / "prefs.sqlite3";
+        ASSERT_TRUE(Prefs::Open(db));
+        Prefs::SetInt("Other", 1);
+        Prefs::Close();
+        RawExec(db, std::string("INSERT INTO prefs VALUES('Money', ") + c.row + ")");
+
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(db));
+        EXPECT_TRUE(c.readsDefault());
+        EXPECT_TRUE(c.readsDefault());
+        EXPECT_EQ(log.Count("\"Money\""), 1) << "one warning naming the key, however often it is read";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.logged));
+        EXPECT_EQ(Prefs::GetInt("Other"), 1);
+        EXPECT_EQ(log.lines().size(), 1u) << "a value of the right kind reads silently";
+        Prefs::Close();
+    }
+}
+
 TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll) {
     ASSERT_TRUE(Prefs::Open(Db()));
     Prefs::SetInt("A", 1);
