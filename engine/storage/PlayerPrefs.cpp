@@ -545,6 +545,76 @@ std::string HomeDirectory() {
 
 namespace {
 
+// A repair builds the fresh store under the first name and renames it to the second once it
+// is complete and on the disk; only then is the damaged file moved aside and the fresh one
+// renamed into its place. A kill at any point leaves either the damaged file with all it
+// held or the complete fresh store, and the next start carries on from there.
+std::string BuildingName(const std::string& path) { return path + ".repair-new"; }
+std::string ReadyName(const std::string& path) { return path + ".repair"; }
+
+// Puts the complete fresh store in the place of the damaged one; the latter's new name, or ""
+// with error set.
+std::string SwapInRepair(const std::string& path, std::string& error) {
+    std::string aside = "(it was already moved)";
+    if (PrefsFiles::Exists(path)) {
+        std::string moveError;
+        aside = PrefsFiles::LinkAside(path, moveError);
+        if (aside.empty()) {
+            error = "could not move it aside: " + moveError;
+            return "";
+        }
+    }
+    if (PrefsFiles::Exists(path + "-wal")) {
+        // The file went aside but the kill came before its log followed.
+        std::string moveError;
+        if (PrefsFiles::MoveLogAside(path, moveError).empty()) {
+            error = "could not move the old log aside: " + moveError;
+            return "";
+        }
+    }
+    ::unlink((path + "-shm").c_str());
+    return PrefsFiles::RenameOver(ReadyName(path), path, error) ? aside : "";
+}
+
+// Finishes or restarts a repair that an earlier run did not get to the end of. False when
+// one was found and could not be finished (error set).
+bool ResumeRepair(const std::string& path, std::string& error) {
+    if (PrefsFiles::Exists(BuildingName(path))) {
+        // Half built: the damaged file is still in place, so the repair simply runs again.
+        PrefsFiles::RemoveDatabase(BuildingName(path));
+        Log::Warning("PlayerPrefs: an earlier repair of {} was cut short; it starts again", path);
+    }
+    if (!PrefsFiles::Exists(ReadyName(path))) return true;
+    const std::string aside = SwapInRepair(path, error);
+    if (aside.empty()) return false;
+    Log::Error("PlayerPrefs: an earlier repair of {} was cut short; finished it with the rows it had rescued "
+               "(the damaged store is at {})",
+               path, aside);
+    return true;
+}
+
+// Builds the complete fresh store at ReadyName(path) from the rows: error set when it fails.
+bool BuildRepair(const std::string& path, const std::vector<SavedRow>& rows, int& saved, std::string& error) {
+    const std::string building = BuildingName(path);
+    PrefsFiles::RemoveDatabase(building);
+    if (OpenAt(building, false, false, error) != OpenResult::Opened) return false;
+    const int failedBefore = TheStore().failedWrites;
+    saved = Restore(rows);
+    const int failed = TheStore().failedWrites - failedBefore;
+    TheStore().Close();  // the last connection folds its log into the file and deletes it
+    if (failed > 0 || saved != static_cast<int>(rows.size())) {
+        error = "the rescued rows could not be written";
+    } else if (PrefsFiles::Exists(building + "-wal")) {
+        error = "the fresh store kept its log";
+    } else if (!PrefsFiles::SyncToDisk(building)) {
+        error = "the fresh store could not be flushed to the disk";
+    } else if (PrefsFiles::RenameOver(building, ReadyName(path), error)) {
+        return true;
+    }
+    PrefsFiles::RemoveDatabase(building);
+    return false;
+}
+
 // Moves a damaged store aside and starts a fresh one with every row that could still be read.
 // For a file that cannot be written the rows go into a store in memory instead.
 OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const std::string& damage,
@@ -563,15 +633,19 @@ OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const
         Restore(rows);
         return OpenResult::Opened;
     }
-    std::string moveError;
-    const std::string aside = PrefsFiles::MoveAside(path, moveError);
+    int saved = 0;
+    std::string repairError;
+    if (!BuildRepair(path, rows, saved, repairError)) {
+        error = damage + "; the repair failed, the file is left as it is: " + repairError;
+        return OpenResult::Failed;
+    }
+    const std::string aside = SwapInRepair(path, repairError);
     if (aside.empty()) {
-        error = damage + "; could not move it aside: " + moveError;
+        error = damage + "; " + repairError;
         return OpenResult::Failed;
     }
     const OpenResult result = OpenAt(path, false, false, error);
     if (result != OpenResult::Opened) return result;
-    const int saved = Restore(rows);
     Log::Error("PlayerPrefs: {} was damaged ({}); moved it to {} and started a fresh store with the {} rows "
                "that could be read ({} lost)",
                path, damage, aside, saved, lostText);
@@ -592,6 +666,9 @@ bool PlayerPrefs::Open(const std::string& path) {
     if (path == kMemoryPath) {
         result = OpenAt(path, false, false, error);
     } else {
+        if (PrefsFiles::Writable(path) && !ResumeRepair(path, error)) {
+            Log::Error("PlayerPrefs: could not finish an earlier repair of {}: {}", path, error);
+        }
         const PrefsFiles::Header header = PrefsFiles::ReadHeader(path);
         readOnly = header.exists && !PrefsFiles::Writable(path);
         if (header.exists && !header.regular) {
