@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <utility>
@@ -20,6 +22,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsFiles.h"
+#include "engine/storage/PrefsPages.h"
 
 namespace eng {
 
@@ -457,62 +460,51 @@ bool Read(const std::string& key, Row& row) {
     return true;
 }
 
-// A row that could still be read from a damaged store.
-struct SavedRow {
-    sqlite3_value* values[5] = {};
-    SavedRow() = default;
-    SavedRow(const SavedRow&) = delete;
-    SavedRow& operator=(const SavedRow&) = delete;
-    SavedRow(SavedRow&& o) noexcept {
-        for (int i = 0; i < 5; ++i) std::swap(values[i], o.values[i]);
-    }
-    ~SavedRow() {
-        for (sqlite3_value* v : values) sqlite3_value_free(v);
-    }
-};
+// A row that could still be read from a damaged store: key, kind, ival, rval, sval.
+using SavedRow = PrefsPages::Row;
 
-// Reads every row of the prefs table that can still be read, in the order they were written
-// (so that, where a key appears twice, the later row wins). A page that cannot be read is
-// stepped over by seeking past it. lost is the number of rows the key index knows of that
-// could not be read, or -1 when the index cannot tell.
-std::vector<SavedRow> Salvage(sqlite3* db, int& lost) {
-    std::vector<SavedRow> rows;
-    lost = -1;
-    sqlite3_stmt* stmt = nullptr;
-    const char* byRowid = "SELECT rowid, key, kind, ival, rval, sval FROM prefs WHERE rowid > ?1 ORDER BY rowid";
-    if (sqlite3_prepare_v2(db, byRowid, -1, &stmt, nullptr) != SQLITE_OK) return rows;
-    sqlite3_int64 after = 0;  // the store never picks rowids itself, so they start at 1
-    int misses = 0;
-    sqlite3_int64 stride = 1;
-    while (misses < 64) {
-        sqlite3_bind_int64(stmt, 1, after);
-        int rc;
-        bool progressed = false;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            progressed = true;
-            after = sqlite3_column_int64(stmt, 0);
-            if (sqlite3_column_type(stmt, 1) == SQLITE_NULL) continue;
-            SavedRow row;
-            for (int i = 0; i < 5; ++i) row.values[i] = sqlite3_value_dup(sqlite3_column_value(stmt, i + 1));
-            rows.push_back(std::move(row));
+// Reads every row of the prefs table that the file's pages still hold, one per key (where a
+// key appears twice, the later row wins), in the order they were written. lost is the number
+// of rows the key index knows of that could not be read, or -1 when the index cannot tell.
+std::vector<SavedRow> Salvage(const std::string& path, bool ignoreLog, sqlite3* db, int& lost) {
+    PrefsPages::Table table = PrefsPages::ReadTable(path, "prefs", ignoreLog);
+    std::map<std::string, SavedRow> byKey;
+    for (SavedRow& row : table.rows) {
+        auto& c = row.columns;
+        // Anything else is not one of our rows (a stray page of some other table).
+        if (c.size() < 2 || c.size() > 5 || c[0].type != PrefsPages::Value::Text ||
+            c[1].type != PrefsPages::Value::Integer) {
+            continue;
         }
-        sqlite3_reset(stmt);
-        if (rc == SQLITE_DONE) break;
-        // An unreadable page: seek further and further past it until rows come again.
-        if (progressed) stride = 1;
-        if (after > std::numeric_limits<sqlite3_int64>::max() - stride) break;
-        after += stride;
-        stride *= 2;
-        ++misses;
+        c.resize(5);  // columns a row was written without read as NULL
+        auto [at, added] = byKey.try_emplace(c[0].bytes, SavedRow {});
+        if (added || row.rowid > at->second.rowid) at->second = std::move(row);
     }
-    sqlite3_finalize(stmt);
+    std::vector<SavedRow> rows;
+    rows.reserve(byKey.size());
+    for (auto& entry : byKey) rows.push_back(std::move(entry.second));
+    std::sort(rows.begin(), rows.end(), [](const SavedRow& x, const SavedRow& y) { return x.rowid < y.rowid; });
 
+    lost = -1;
     std::string answer;
-    if (QueryText(db, "SELECT count(*) FROM prefs INDEXED BY sqlite_autoindex_prefs_1", answer) == SQLITE_OK) {
+    if (db && QueryText(db, "SELECT count(*) FROM prefs INDEXED BY sqlite_autoindex_prefs_1", answer) == SQLITE_OK) {
         const long long known = std::strtoll(answer.c_str(), nullptr, 10);
-        lost = known > static_cast<long long>(rows.size()) ? static_cast<int>(known - static_cast<long long>(rows.size())) : 0;
+        const long long read = static_cast<long long>(rows.size());
+        lost = known > read ? static_cast<int>(known - read) : 0;
     }
     return rows;
+}
+
+int Bind(sqlite3_stmt* stmt, int index, const PrefsPages::Value& v) {
+    switch (v.type) {
+        case PrefsPages::Value::Integer: return sqlite3_bind_int64(stmt, index, v.integer);
+        case PrefsPages::Value::Real: return sqlite3_bind_double(stmt, index, v.real);
+        case PrefsPages::Value::Text: return BindText(stmt, index, v.bytes);
+        case PrefsPages::Value::Blob:
+            return sqlite3_bind_blob64(stmt, index, v.bytes.data(), v.bytes.size(), SQLITE_TRANSIENT);
+        case PrefsPages::Value::Null: break;
+    }
+    return sqlite3_bind_null(stmt, index);
 }
 
 // Writes the rows into the store just opened, in one commit.
@@ -523,8 +515,9 @@ int Restore(const std::vector<SavedRow>& rows) {
         PlayerPrefs::Batch batch;
         for (const SavedRow& row : rows) {
             Use use(s.statements[kUpsert]);
-            for (int i = 0; i < 5; ++i) sqlite3_bind_value(use.get(), i + 1, row.values[i]);
-            if (sqlite3_step(use.get()) == SQLITE_DONE) ++written;
+            int rc = SQLITE_OK;
+            for (int i = 0; i < 5 && rc == SQLITE_OK; ++i) rc = Bind(use.get(), i + 1, row.columns[i]);
+            if (rc == SQLITE_OK && sqlite3_step(use.get()) == SQLITE_DONE) ++written;
         }
     }
     return written;
@@ -622,7 +615,11 @@ OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const
     std::vector<SavedRow> rows;
     int lost = -1;
     sqlite3* old = nullptr;
-    if (OpenForReading(path, ignoreLog, &old, true) == SQLITE_OK) rows = Salvage(old, lost);
+    if (OpenForReading(path, ignoreLog, &old, true) != SQLITE_OK) {
+        sqlite3_close_v2(old);
+        old = nullptr;
+    }
+    rows = Salvage(path, ignoreLog, old, lost);
     sqlite3_close_v2(old);
     const std::string lostText = lost < 0 ? "an unknown number" : std::to_string(lost);
 

@@ -164,7 +164,13 @@ TEST(PlayerPrefsDurability, ARepairKilledAtAnyStepKeepsTheOldRowsOrAllRescuedOne
     Prefs::Close();
     std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) - 1);
     const std::string damagedBytes = ReadFile(damaged);
-    const std::pair<int, int> rescued {201, 4321};
+    // What an undisturbed repair rescues: all but the row whose last byte was cut off.
+    const std::string reference = dir / "reference.sqlite3";
+    WriteFile(reference, damagedBytes);
+    ASSERT_TRUE(Prefs::Open(reference));
+    Prefs::Close();
+    const std::pair<int, int> rescued = RowsAndMoney(reference);
+    ASSERT_EQ(rescued, std::make_pair(200, 4321));
 
     int kills = 0;
     bool finished = false;
