@@ -451,6 +451,37 @@ TEST_F(PlayerPrefsTest, AFailedWriteRollsTheWholeBatchBack) {
     EXPECT_EQ(Prefs::failedWrites(), 2);
 }
 
+TEST_F(PlayerPrefsTest, ABatchLeftByAnExceptionIsRolledBackWhole) {
+    ASSERT_TRUE(Prefs::Open(Db()));
+    Prefs::SetInt("Money", 100);
+    struct Thrown {};
+    auto purchase = [](bool caughtInside) {
+        try {
+            Prefs::Batch outer;
+            Prefs::SetInt("Money", 0);
+            try {
+                Prefs::Batch inner;
+                Prefs::SetInt("Level", 1);
+                throw Thrown {};
+            } catch (const Thrown&) {
+                if (!caughtInside) throw;
+            }
+            Prefs::SetInt("Skin", 1);
+        } catch (const Thrown&) {
+        }
+    };
+    for (const bool caughtInside : {false, true}) {
+        SCOPED_TRACE(caughtInside ? "caught inside the outer batch" : "through every batch");
+        purchase(caughtInside);
+        EXPECT_EQ(Prefs::GetInt("Money"), 100);
+        EXPECT_FALSE(Prefs::HasKey("Level"));
+        EXPECT_FALSE(Prefs::HasKey("Skin"));
+        EXPECT_EQ(CommittedInt(Db(), "Money"), 100);
+    }
+    Prefs::SetInt("Money", 5);
+    EXPECT_EQ(CommittedInt(Db(), "Money"), 5) << "the next change goes through";
+}
+
 // Copies the log of a store while it is open, as a kill would leave it.
 std::string LogOf(const std::string& db, int money, const TempDir& scratch) {
     EXPECT_TRUE(Prefs::Open(db));
@@ -510,6 +541,17 @@ TEST_F(PlayerPrefsTest, DamagedStoresKeepWhatCanBeReadAndSayWhatTheyCannot) {
              WriteFile(db + "-wal", later);
          },
          5555, true, true, {"Money", "Key0"}, "rows that could be read"},
+        {"an index out of step with its table",
+         [](const std::string& db) {
+             // Every page reads well; only the full check finds Key150 missing from the index.
+             MakeStore(db);
+             std::string file = ReadFile(db);
+             const size_t at = file.find("Key150\x03" + std::string(100, 'x'));
+             ASSERT_NE(at, std::string::npos);
+             file[at + 2] = 'z';
+             WriteFile(db, file);
+         },
+         4321, true, true, {"Money", "Kez150", "Key199"}, "integrity_check"},
         {"random bytes",
          [](const std::string& db) {
              std::mt19937 rng(7);
