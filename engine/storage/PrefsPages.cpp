@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace eng::PrefsPages {
 
@@ -67,7 +68,7 @@ bool Varint(Span s, size_t& at, uint64_t& out) {
 
 class Database {
 public:
-    Database(const std::string& path, bool ignoreLog) : file_(ReadWhole(path)) {
+    Database(std::string file, std::string log) : file_(std::move(file)) {
         if (file_.size() < 100 || std::memcmp(file_.data(), "SQLite format 3", 16) != 0) return;
         const auto* head = reinterpret_cast<const unsigned char*>(file_.data());
         const uint32_t raw = Big16(head + 16);
@@ -82,10 +83,11 @@ public:
             return;
         }
         pages_ = static_cast<uint32_t>((file_.size() + pageSize_ - 1) / pageSize_);
-        if (!ignoreLog) ReadLog(path + "-wal");
+        ReadLog(std::move(log));
     }
 
     bool valid() const { return pageSize_ != 0; }
+    uint64_t bytes() const { return file_.size() + log_.size(); }
     uint32_t pages() const { return pages_; }
     uint32_t usable() const { return usable_; }
 
@@ -110,8 +112,8 @@ public:
 private:
     // Takes the pages of every commit in the log whose frames carry the header's salts and
     // checksums, as SQLite itself would replay them.
-    void ReadLog(const std::string& path) {
-        log_ = ReadWhole(path);
+    void ReadLog(std::string log) {
+        log_ = std::move(log);
         const auto* p = reinterpret_cast<const unsigned char*>(log_.data());
         if (log_.size() < 32) return;
         const uint32_t magic = Big32(p);
@@ -210,7 +212,7 @@ bool ParseRecord(const std::string& payload, std::vector<Value>& columns) {
 
 class Reader {
 public:
-    explicit Reader(const Database& db) : db_(db), used_(db.pages() + 1, false) {}
+    explicit Reader(const Database& db) : db_(db), used_(db.pages() + 1, false), budget_(db.bytes()) {}
 
     // Marks the pages of the free list: they hold nothing live.
     void MarkFreeList() {
@@ -292,7 +294,10 @@ private:
     // The cell's payload of size bytes starting at at, followed into its overflow pages.
     bool Payload(Span s, size_t at, uint64_t size, std::string& out) {
         const uint64_t u = db_.usable();
-        if (size > uint64_t(db_.pages()) * u) return false;
+        // Cells of a sound file never share bytes, so all of them together are no larger
+        // than the input; damaged cells pointing at the same bytes over and over stop here.
+        if (size == 0 || size > budget_) return false;
+        budget_ -= size;
         const uint64_t maxLocal = u - 35, minLocal = (u - 12) * 32 / 255 - 23;
         uint64_t local = size;
         if (size > maxLocal) {
@@ -317,13 +322,18 @@ private:
 
     const Database& db_;
     std::vector<bool> used_;  // pages already read, or known not to hold rows of the table
+    uint64_t budget_;         // payload bytes still to be had
 };
 
 }  // namespace
 
 Table ReadTable(const std::string& path, const std::string& table, bool ignoreLog) {
+    return ReadTableFrom(ReadWhole(path), ignoreLog ? "" : ReadWhole(path + "-wal"), table);
+}
+
+Table ReadTableFrom(std::string file, std::string log, const std::string& table) {
     Table result;
-    const Database db(path, ignoreLog);
+    const Database db(std::move(file), std::move(log));
     if (!db.valid()) return result;
     Reader reader(db);
     reader.MarkFreeList();

@@ -30,5 +30,7 @@ struct Table {
 
 // The rows of table in the database at path; the log beside it is read too unless ignoreLog.
 Table ReadTable(const std::string& path, const std::string& table, bool ignoreLog);
+// The same from the bytes of the file and of its log ("" for none).
+Table ReadTableFrom(std::string file, std::string log, const std::string& table);
 
 }  // namespace eng::PrefsPages
