@@ -664,6 +664,23 @@ TEST_F(PlayerPrefsTest, DamagedStoresKeepWhatCanBeReadAndSayWhatTheyCannot) {
     }
 }
 
+TEST_F(PlayerPrefsTest, TheRescueKeepsALongValueSpreadOverSeveralPages) {
+    std::string handbook;
+    for (int i = 0; handbook.size() < 20000; ++i) handbook += "\"fish" + std::to_string(i) + "\":" + std::to_string(i * 7) + ",";
+    ASSERT_TRUE(Prefs::Open(Db()));
+    Prefs::SetInt("Money", 4321);
+    Prefs::SetString("fishKillCountDic", handbook);
+    for (int i = 0; i < 200; ++i) Prefs::SetString("Key" + std::to_string(i), std::string(100, 'x'));
+    Prefs::Close();
+    fs::resize_file(Db(), fs::file_size(Db()) - 1);
+
+    eng::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(Db()));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "rows that could be read"));
+    EXPECT_EQ(Prefs::GetString("fishKillCountDic"), handbook);
+    EXPECT_EQ(Prefs::GetInt("Money"), 4321);
+}
+
 TEST_F(PlayerPrefsTest, TheRescueKeepsEveryRowOnAnIntactPageAndCountsEachKeyOnce) {
     constexpr int kRows = 310;
     constexpr size_t kPage = 4096;
