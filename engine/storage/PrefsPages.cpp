@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -153,7 +154,8 @@ private:
                 pages = commitSize;
             }
         }
-        pages_ = pages;
+        // A sound database has no more pages than the file and its log hold between them.
+        pages_ = static_cast<uint32_t>(std::min<uint64_t>(pages, (file_.size() + log_.size()) / pageSize_ + 1));
     }
 
     std::string file_;
