@@ -9,7 +9,9 @@ namespace eng {
 namespace PlayerPrefs {
 // Opens (or creates) the store at path; ":memory:" gives a store for tests. A file that is
 // not this game's readable, undamaged store is renamed aside with a timestamp and a fresh
-// store is started with every row that could still be read from it. A write-ahead log that
+// store is started with every row that could still be read from it, one per key; the fresh
+// store takes the file's place only once complete, and an Open after a kill part way through
+// finishes or restarts that repair. A write-ahead log that
 // belongs to another database is moved aside unread. A file (or folder) that cannot be
 // written is opened for reading only: its values read as stored and every write is refused.
 // Returns false only when no store could be opened at all (the game then runs on memory).
