@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -13,12 +14,15 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsFiles.h"
+#include "engine/storage/PrefsPages.h"
 
 namespace eng {
 
@@ -68,6 +72,7 @@ struct Store {
     bool batchFailed = false;       // a write or the begin of the open batch failed
     std::string batchError;         // why
     bool checkpointDue = false;     // Save was asked for inside a batch
+    std::set<std::string> warnedKeys;  // keys whose unreadable value has been logged
 
     void Close() {
         for (sqlite3_stmt*& s : statements) {
@@ -86,6 +91,7 @@ struct Store {
         depth = 0;
         batchFailed = false;
         checkpointDue = false;
+        warnedKeys.clear();
     }
 };
 
@@ -408,6 +414,7 @@ void Write(const char* action, const std::string& key, Query query, Bind bind) {
 
 void Upsert(const std::string& key, int kind, const sqlite3_int64* ival, const double* rval,
             const std::string* sval) {
+    TheStore().warnedKeys.erase(key);  // a value of another kind later on is news again
     Write("set", key, kUpsert, [&](sqlite3_stmt* stmt) {
         int rc = BindText(stmt, 1, key);
         if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, kind);
@@ -456,62 +463,51 @@ bool Read(const std::string& key, Row& row) {
     return true;
 }
 
-// A row that could still be read from a damaged store.
-struct SavedRow {
-    sqlite3_value* values[5] = {};
-    SavedRow() = default;
-    SavedRow(const SavedRow&) = delete;
-    SavedRow& operator=(const SavedRow&) = delete;
-    SavedRow(SavedRow&& o) noexcept {
-        for (int i = 0; i < 5; ++i) std::swap(values[i], o.values[i]);
-    }
-    ~SavedRow() {
-        for (sqlite3_value* v : values) sqlite3_value_free(v);
-    }
-};
+// A row that could still be read from a damaged store: key, kind, ival, rval, sval.
+using SavedRow = PrefsPages::Row;
 
-// Reads every row of the prefs table that can still be read, in the order they were written
-// (so that, where a key appears twice, the later row wins). A page that cannot be read is
-// stepped over by seeking past it. lost is the number of rows the key index knows of that
-// could not be read, or -1 when the index cannot tell.
-std::vector<SavedRow> Salvage(sqlite3* db, int& lost) {
-    std::vector<SavedRow> rows;
-    lost = -1;
-    sqlite3_stmt* stmt = nullptr;
-    const char* byRowid = "SELECT rowid, key, kind, ival, rval, sval FROM prefs WHERE rowid > ?1 ORDER BY rowid";
-    if (sqlite3_prepare_v2(db, byRowid, -1, &stmt, nullptr) != SQLITE_OK) return rows;
-    sqlite3_int64 after = 0;  // the store never picks rowids itself, so they start at 1
-    int misses = 0;
-    sqlite3_int64 stride = 1;
-    while (misses < 64) {
-        sqlite3_bind_int64(stmt, 1, after);
-        int rc;
-        bool progressed = false;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            progressed = true;
-            after = sqlite3_column_int64(stmt, 0);
-            if (sqlite3_column_type(stmt, 1) == SQLITE_NULL) continue;
-            SavedRow row;
-            for (int i = 0; i < 5; ++i) row.values[i] = sqlite3_value_dup(sqlite3_column_value(stmt, i + 1));
-            rows.push_back(std::move(row));
+// Reads every row of the prefs table that the file's pages still hold, one per key (where a
+// key appears twice, the later row wins), in the order they were written. lost is the number
+// of rows the key index knows of that could not be read, or -1 when the index cannot tell.
+std::vector<SavedRow> Salvage(const std::string& path, bool ignoreLog, sqlite3* db, int& lost) {
+    PrefsPages::Table table = PrefsPages::ReadTable(path, "prefs", ignoreLog);
+    std::map<std::string, SavedRow> byKey;
+    for (SavedRow& row : table.rows) {
+        auto& c = row.columns;
+        // Anything else is not one of our rows (a stray page of some other table).
+        if (c.size() < 2 || c.size() > 5 || c[0].type != PrefsPages::Value::Text ||
+            c[1].type != PrefsPages::Value::Integer) {
+            continue;
         }
-        sqlite3_reset(stmt);
-        if (rc == SQLITE_DONE) break;
-        // An unreadable page: seek further and further past it until rows come again.
-        if (progressed) stride = 1;
-        if (after > std::numeric_limits<sqlite3_int64>::max() - stride) break;
-        after += stride;
-        stride *= 2;
-        ++misses;
+        c.resize(5);  // columns a row was written without read as NULL
+        auto [at, added] = byKey.try_emplace(c[0].bytes, SavedRow {});
+        if (added || row.rowid > at->second.rowid) at->second = std::move(row);
     }
-    sqlite3_finalize(stmt);
+    std::vector<SavedRow> rows;
+    rows.reserve(byKey.size());
+    for (auto& entry : byKey) rows.push_back(std::move(entry.second));
+    std::sort(rows.begin(), rows.end(), [](const SavedRow& x, const SavedRow& y) { return x.rowid < y.rowid; });
 
+    lost = -1;
     std::string answer;
-    if (QueryText(db, "SELECT count(*) FROM prefs INDEXED BY sqlite_autoindex_prefs_1", answer) == SQLITE_OK) {
+    if (db && QueryText(db, "SELECT count(*) FROM prefs INDEXED BY sqlite_autoindex_prefs_1", answer) == SQLITE_OK) {
         const long long known = std::strtoll(answer.c_str(), nullptr, 10);
-        lost = known > static_cast<long long>(rows.size()) ? static_cast<int>(known - static_cast<long long>(rows.size())) : 0;
+        const long long read = static_cast<long long>(rows.size());
+        lost = known > read ? static_cast<int>(known - read) : 0;
     }
     return rows;
+}
+
+int Bind(sqlite3_stmt* stmt, int index, const PrefsPages::Value& v) {
+    switch (v.type) {
+        case PrefsPages::Value::Integer: return sqlite3_bind_int64(stmt, index, v.integer);
+        case PrefsPages::Value::Real: return sqlite3_bind_double(stmt, index, v.real);
+        case PrefsPages::Value::Text: return BindText(stmt, index, v.bytes);
+        case PrefsPages::Value::Blob:
+            return sqlite3_bind_blob64(stmt, index, v.bytes.data(), v.bytes.size(), SQLITE_TRANSIENT);
+        case PrefsPages::Value::Null: break;
+    }
+    return sqlite3_bind_null(stmt, index);
 }
 
 // Writes the rows into the store just opened, in one commit.
@@ -522,8 +518,9 @@ int Restore(const std::vector<SavedRow>& rows) {
         PlayerPrefs::Batch batch;
         for (const SavedRow& row : rows) {
             Use use(s.statements[kUpsert]);
-            for (int i = 0; i < 5; ++i) sqlite3_bind_value(use.get(), i + 1, row.values[i]);
-            if (sqlite3_step(use.get()) == SQLITE_DONE) ++written;
+            int rc = SQLITE_OK;
+            for (int i = 0; i < 5 && rc == SQLITE_OK; ++i) rc = Bind(use.get(), i + 1, row.columns[i]);
+            if (rc == SQLITE_OK && sqlite3_step(use.get()) == SQLITE_DONE) ++written;
         }
     }
     return written;
@@ -544,6 +541,76 @@ std::string HomeDirectory() {
 
 namespace {
 
+// A repair builds the fresh store under the first name and renames it to the second once it
+// is complete and on the disk; only then is the damaged file moved aside and the fresh one
+// renamed into its place. A kill at any point leaves either the damaged file with all it
+// held or the complete fresh store, and the next start carries on from there.
+std::string BuildingName(const std::string& path) { return path + ".repair-new"; }
+std::string ReadyName(const std::string& path) { return path + ".repair"; }
+
+// Puts the complete fresh store in the place of the damaged one; the latter's new name, or ""
+// with error set.
+std::string SwapInRepair(const std::string& path, std::string& error) {
+    std::string aside = "(it was already moved)";
+    if (PrefsFiles::Exists(path)) {
+        std::string moveError;
+        aside = PrefsFiles::LinkAside(path, moveError);
+        if (aside.empty()) {
+            error = "could not move it aside: " + moveError;
+            return "";
+        }
+    }
+    if (PrefsFiles::Exists(path + "-wal")) {
+        // The file went aside but the kill came before its log followed.
+        std::string moveError;
+        if (PrefsFiles::MoveLogAside(path, moveError).empty()) {
+            error = "could not move the old log aside: " + moveError;
+            return "";
+        }
+    }
+    ::unlink((path + "-shm").c_str());
+    return PrefsFiles::RenameOver(ReadyName(path), path, error) ? aside : "";
+}
+
+// Finishes or restarts a repair that an earlier run did not get to the end of. False when
+// one was found and could not be finished (error set).
+bool ResumeRepair(const std::string& path, std::string& error) {
+    if (PrefsFiles::Exists(BuildingName(path))) {
+        // Half built: the damaged file is still in place, so the repair simply runs again.
+        PrefsFiles::RemoveDatabase(BuildingName(path));
+        Log::Warning("PlayerPrefs: an earlier repair of {} was cut short; it starts again", path);
+    }
+    if (!PrefsFiles::Exists(ReadyName(path))) return true;
+    const std::string aside = SwapInRepair(path, error);
+    if (aside.empty()) return false;
+    Log::Error("PlayerPrefs: an earlier repair of {} was cut short; finished it with the rows it had rescued "
+               "(the damaged store is at {})",
+               path, aside);
+    return true;
+}
+
+// Builds the complete fresh store at ReadyName(path) from the rows: error set when it fails.
+bool BuildRepair(const std::string& path, const std::vector<SavedRow>& rows, int& saved, std::string& error) {
+    const std::string building = BuildingName(path);
+    PrefsFiles::RemoveDatabase(building);
+    if (OpenAt(building, false, false, error) != OpenResult::Opened) return false;
+    const int failedBefore = TheStore().failedWrites;
+    saved = Restore(rows);
+    const int failed = TheStore().failedWrites - failedBefore;
+    TheStore().Close();  // the last connection folds its log into the file and deletes it
+    if (failed > 0 || saved != static_cast<int>(rows.size())) {
+        error = "the rescued rows could not be written";
+    } else if (PrefsFiles::Exists(building + "-wal")) {
+        error = "the fresh store kept its log";
+    } else if (!PrefsFiles::SyncToDisk(building)) {
+        error = "the fresh store could not be flushed to the disk";
+    } else if (PrefsFiles::RenameOver(building, ReadyName(path), error)) {
+        return true;
+    }
+    PrefsFiles::RemoveDatabase(building);
+    return false;
+}
+
 // Moves a damaged store aside and starts a fresh one with every row that could still be read.
 // For a file that cannot be written the rows go into a store in memory instead.
 OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const std::string& damage,
@@ -551,7 +618,11 @@ OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const
     std::vector<SavedRow> rows;
     int lost = -1;
     sqlite3* old = nullptr;
-    if (OpenForReading(path, ignoreLog, &old, true) == SQLITE_OK) rows = Salvage(old, lost);
+    if (OpenForReading(path, ignoreLog, &old, true) != SQLITE_OK) {
+        sqlite3_close_v2(old);
+        old = nullptr;
+    }
+    rows = Salvage(path, ignoreLog, old, lost);
     sqlite3_close_v2(old);
     const std::string lostText = lost < 0 ? "an unknown number" : std::to_string(lost);
 
@@ -562,15 +633,19 @@ OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const
         Restore(rows);
         return OpenResult::Opened;
     }
-    std::string moveError;
-    const std::string aside = PrefsFiles::MoveAside(path, moveError);
+    int saved = 0;
+    std::string repairError;
+    if (!BuildRepair(path, rows, saved, repairError)) {
+        error = damage + "; the repair failed, the file is left as it is: " + repairError;
+        return OpenResult::Failed;
+    }
+    const std::string aside = SwapInRepair(path, repairError);
     if (aside.empty()) {
-        error = damage + "; could not move it aside: " + moveError;
+        error = damage + "; " + repairError;
         return OpenResult::Failed;
     }
     const OpenResult result = OpenAt(path, false, false, error);
     if (result != OpenResult::Opened) return result;
-    const int saved = Restore(rows);
     Log::Error("PlayerPrefs: {} was damaged ({}); moved it to {} and started a fresh store with the {} rows "
                "that could be read ({} lost)",
                path, damage, aside, saved, lostText);
@@ -591,6 +666,9 @@ bool PlayerPrefs::Open(const std::string& path) {
     if (path == kMemoryPath) {
         result = OpenAt(path, false, false, error);
     } else {
+        if (PrefsFiles::Writable(path) && !ResumeRepair(path, error)) {
+            Log::Error("PlayerPrefs: could not finish an earlier repair of {}: {}", path, error);
+        }
         const PrefsFiles::Header header = PrefsFiles::ReadHeader(path);
         readOnly = header.exists && !PrefsFiles::Writable(path);
         if (header.exists && !header.regular) {
@@ -735,15 +813,47 @@ std::string PlayerPrefs::DefaultPath(const std::string& dataDir) {
     return (std::filesystem::path(dir) / kFileName).string();
 }
 
+namespace {
+
+const char* KindName(int kind) {
+    switch (kind) {
+        case kInt: return "a whole number";
+        case kFloat: return "a decimal number";
+        case kString: return "text";
+        default: return nullptr;
+    }
+}
+
+// A value the caller cannot use reads as the default; the log hears of it once per key.
+template <class Default>
+void Unreadable(const std::string& key, const std::string& why, const Default& defaultValue) {
+    if (!TheStore().warnedKeys.insert(key).second) return;
+    Log::Warning("PlayerPrefs: \"{}\" {}; it reads as {}", key, why, defaultValue);
+}
+
+// True when the row is of the kind asked for; otherwise says so (once) and the default is used.
+template <class Default>
+bool OfKind(const std::string& key, const Row& row, int wanted, const Default& defaultValue) {
+    if (row.kind == wanted) return true;
+    const char* stored = KindName(row.kind);
+    Unreadable(key,
+               std::string("is stored as ") + (stored ? stored : "kind " + std::to_string(row.kind)) +
+                   ", not as " + KindName(wanted),
+               defaultValue);
+    return false;
+}
+
+}  // namespace
+
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     Row row;
-    if (!Read(key, row) || row.kind != kInt) return defaultValue;
+    if (!Read(key, row) || !OfKind(key, row, kInt, defaultValue)) return defaultValue;
     if (row.ivalType != SQLITE_INTEGER) {
-        Log::Warning("PlayerPrefs: \"{}\" holds no whole number; it reads as {}", key, defaultValue);
+        Unreadable(key, "holds no whole number", defaultValue);
         return defaultValue;
     }
     if (row.ival < std::numeric_limits<int>::min() || row.ival > std::numeric_limits<int>::max()) {
-        Log::Warning("PlayerPrefs: \"{}\" holds {}, which is out of range for an int", key, row.ival);
+        Unreadable(key, "holds " + std::to_string(row.ival) + ", which is out of range for an int", defaultValue);
         return defaultValue;
     }
     return static_cast<int>(row.ival);
@@ -751,11 +861,11 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     Row row;
-    if (!Read(key, row) || row.kind != kFloat) return defaultValue;
+    if (!Read(key, row) || !OfKind(key, row, kFloat, defaultValue)) return defaultValue;
     // SQLite keeps a NaN as NULL.
     if (row.rvalType == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
     if (row.rvalType != SQLITE_FLOAT && row.rvalType != SQLITE_INTEGER) {
-        Log::Warning("PlayerPrefs: \"{}\" holds no number; it reads as {}", key, defaultValue);
+        Unreadable(key, "holds no number", defaultValue);
         return defaultValue;
     }
     return static_cast<float>(row.rval);
@@ -763,7 +873,7 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     Row row;
-    if (!Read(key, row) || row.kind != kString) return defaultValue;
+    if (!Read(key, row) || !OfKind(key, row, kString, "\"" + defaultValue + "\"")) return defaultValue;
     return row.sval;
 }
 

@@ -9,7 +9,9 @@ namespace eng {
 namespace PlayerPrefs {
 // Opens (or creates) the store at path; ":memory:" gives a store for tests. A file that is
 // not this game's readable, undamaged store is renamed aside with a timestamp and a fresh
-// store is started with every row that could still be read from it. A write-ahead log that
+// store is started with every row that could still be read from it, one per key; the fresh
+// store takes the file's place only once complete, and an Open after a kill part way through
+// finishes or restarts that repair. A write-ahead log that
 // belongs to another database is moved aside unread. A file (or folder) that cannot be
 // written is opened for reading only: its values read as stored and every write is refused.
 // Returns false only when no store could be opened at all (the game then runs on memory).
@@ -26,9 +28,9 @@ std::string path();  // what the last successful Open was given; "" otherwise
 // Gives ":memory:" when there is no home directory to put it in.
 std::string DefaultPath(const std::string& dataDir = "");
 
-// A key stored as another kind reads as the default; a number field holding anything but a
-// number reads as the default with a warning. Write failures are logged and counted; on a
-// read-only store they are counted and logged once.
+// A key stored as another kind, or a number field holding anything but a number, reads as
+// the default with a warning naming the key (once per key until it is set again). Write
+// failures are logged and counted; on a read-only store they are counted and logged once.
 int GetInt(const std::string& key, int defaultValue = 0);
 float GetFloat(const std::string& key, float defaultValue = 0.0f);
 std::string GetString(const std::string& key, const std::string& defaultValue = "");

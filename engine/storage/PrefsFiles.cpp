@@ -20,11 +20,6 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-bool Exists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;  // a dangling link still takes the name
-}
-
 // Never replaces an existing target. Falls back to a checked plain rename on file systems
 // without RENAME_NOREPLACE; the window there is tiny and only our own process writes here.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
@@ -37,14 +32,15 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// A freshly created file is only durable once its directory entry is.
-void SyncDirectoryOf(const std::string& path) {
+// A freshly created or renamed file is only durable once its directory entry is.
+bool SyncDirectoryOf(const std::string& path) {
     std::string dir = std::filesystem::path(path).parent_path().string();
     if (dir.empty()) dir = ".";
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
     ::close(fd);
+    return synced;
 }
 
 uint32_t BigEndian32(const unsigned char* p) {
@@ -74,6 +70,36 @@ std::string Timestamp() {
 }
 
 }  // namespace
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool SyncToDisk(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced && SyncDirectoryOf(path);
+}
+
+bool RenameOver(const std::string& from, const std::string& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = "cannot rename " + from + ": " + ErrnoText();
+        return false;
+    }
+    if (!SyncDirectoryOf(to)) {
+        error = "cannot flush the folder of " + to + ": " + ErrnoText();
+        return false;
+    }
+    return true;
+}
+
+void RemoveDatabase(const std::string& path) {
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) ::unlink((path + suffix).c_str());
+    SyncDirectoryOf(path);
+}
 
 bool MakeDirectories(const std::string& dir, std::string& error) {
     std::filesystem::path current;
@@ -220,12 +246,17 @@ void RestrictToOwner(const std::string& path) {
     ::chmod(path.c_str(), st.st_mode & 07700);
 }
 
-std::string MoveAside(const std::string& path, std::string& error) {
+namespace {
+
+// Gives path a "<path>.corrupt-..." name of its own: by renaming it, or, with link, by a
+// second name for the same file, so that path itself stays in place.
+std::string PutAside(const std::string& path, bool link, std::string& error) {
     const std::string base = path + ".corrupt-" + Timestamp();
     for (int n = 0; n < 10000; ++n) {
         const std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
         if (Exists(candidate) || Exists(candidate + "-wal") || Exists(candidate + "-shm")) continue;
-        if (!RenameNoReplace(path, candidate)) {
+        const bool done = link ? ::link(path.c_str(), candidate.c_str()) == 0 : RenameNoReplace(path, candidate);
+        if (!done) {
             if (errno == EEXIST) continue;
             error = ErrnoText();
             return "";
@@ -237,10 +268,40 @@ std::string MoveAside(const std::string& path, std::string& error) {
                 Log::Warning("PlayerPrefs: could not move {} aside: {}", from, ErrnoText());
             }
         }
+        SyncDirectoryOf(path);
         return candidate;
     }
     error = "no free name next to it";
     return "";
+}
+
+}  // namespace
+
+std::string MoveAside(const std::string& path, std::string& error) { return PutAside(path, false, error); }
+
+std::string LinkAside(const std::string& path, std::string& error) {
+    struct stat target;
+    if (::stat(path.c_str(), &target) != 0) {
+        error = ErrnoText();
+        return "";
+    }
+    // An earlier run that was stopped half way may have given it its second name already.
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    std::error_code ec;
+    const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        struct stat other;
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && ::stat(entry.path().c_str(), &other) == 0 &&
+            other.st_ino == target.st_ino && other.st_dev == target.st_dev) {
+            return (dir / entry.path().filename()).string();
+        }
+    }
+    std::string linkError;
+    const std::string aside = PutAside(path, true, linkError);
+    if (!aside.empty()) return aside;
+    // Without hard links the file is renamed, and its name stays empty for a moment.
+    return PutAside(path, false, error);
 }
 
 }  // namespace eng::PrefsFiles

@@ -53,4 +53,21 @@ void RestrictToOwner(const std::string& path);
 // "-1", "-2"... when that name is taken. Returns the new name, or "" with error set.
 std::string MoveAside(const std::string& path, std::string& error);
 
+// Like MoveAside, but the file keeps its own name as well (a hard link): the caller then puts
+// another file in its place by RenameOver. A name given by an earlier, interrupted call is
+// found and returned again. Falls back to MoveAside where hard links are not to be had.
+std::string LinkAside(const std::string& path, std::string& error);
+
+// The file exists (a dangling link counts: it takes the name).
+bool Exists(const std::string& path);
+
+// Flushes the file to the disk, then its directory entry. False when either fails.
+bool SyncToDisk(const std::string& path);
+
+// Renames from to to, replacing to, and flushes the directory: the swap is atomic and durable.
+bool RenameOver(const std::string& from, const std::string& to, std::string& error);
+
+// Deletes path and its -wal, -shm and -journal companions, where they exist.
+void RemoveDatabase(const std::string& path);
+
 }  // namespace eng::PrefsFiles

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -130,6 +131,90 @@ TEST(PlayerPrefsDurability, AcknowledgedWritesSurviveSigkill) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
     }
+}
+
+// What a store file holds, read on a connection of its own: the number of rows and "Money";
+// -1 for both when it cannot be read as a store.
+std::pair<int, int> RowsAndMoney(const std::string& db) {
+    sqlite3* raw = nullptr;
+    std::pair<int, int> found {-1, -1};
+    if (sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* sql = "SELECT count(*), (SELECT ival FROM prefs WHERE key = 'Money') FROM prefs";
+        if (sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+            found = {sqlite3_column_int(stmt, 0), sqlite3_column_int(stmt, 1)};
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(raw);
+    return found;
+}
+
+TEST(PlayerPrefsDurability, ARepairKilledAtAnyStepKeepsTheOldRowsOrAllRescuedOnes) {
+    const std::string tool = FB_TEST_BINARY_DIR "/tests/repair_writer";
+    ASSERT_EQ(::access(tool.c_str(), X_OK), 0) << tool << " is missing; it is built with engine_tests";
+    TempDir dir;
+    const std::string damaged = dir / "damaged.sqlite3";
+    ASSERT_TRUE(Prefs::Open(damaged));
+    {
+        Prefs::Batch many;
+        Prefs::SetInt("Money", 4321);
+        for (int i = 0; i < 200; ++i) Prefs::SetString("Key" + std::to_string(i), std::string(100, 'x'));
+    }
+    Prefs::Close();
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) - 1);
+    const std::string damagedBytes = ReadFile(damaged);
+    // What an undisturbed repair rescues: all but the row whose last byte was cut off.
+    const std::string reference = dir / "reference.sqlite3";
+    WriteFile(reference, damagedBytes);
+    ASSERT_TRUE(Prefs::Open(reference));
+    Prefs::Close();
+    const std::pair<int, int> rescued = RowsAndMoney(reference);
+    ASSERT_EQ(rescued, std::make_pair(200, 4321));
+
+    int kills = 0;
+    bool finished = false;
+    for (long long killAt = 1; killAt < 1000 && !finished; ++killAt) {
+        SCOPED_TRACE("killed before step " + std::to_string(killAt));
+        TempDir round;
+        const std::string db = round / "prefs.sqlite3";
+        WriteFile(db, damagedBytes);
+        const int status = RunToolKilledAt(tool, db, killAt);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            finished = true;
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+            ++kills;
+        }
+        // Left behind: the damaged file untouched, or the store with every rescued row.
+        const bool untouched = ReadFile(db) == damagedBytes;
+        if (!untouched) {
+            EXPECT_EQ(RowsAndMoney(db), rescued);
+        }
+
+        // The next start ends with every rescued row, and says what it did.
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(db));
+        EXPECT_EQ(Prefs::GetInt("Money", 100), 4321);
+        Prefs::Close();
+        EXPECT_EQ(RowsAndMoney(db), rescued);
+        if (untouched) {
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Error, db));
+        }
+        // And the damaged file is kept, unchanged, under a name of its own.
+        int copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(round.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".corrupt-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+                copies += ReadFile(entry.path()) == damagedBytes;
+            }
+            EXPECT_EQ(name.find(".repair"), std::string::npos) << name << " is left behind";
+        }
+        EXPECT_EQ(copies, 1);
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_GT(kills, 5);
 }
 
 }  // namespace

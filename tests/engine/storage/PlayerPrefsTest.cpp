@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <fstream>
@@ -71,6 +72,22 @@ void RawExec(const std::string& db, const std::string& sql) {
     sqlite3_close(raw);
 }
 
+// The first page of the key index of the store at db, or 0.
+int IndexRootPage(const std::string& db) {
+    sqlite3* raw = nullptr;
+    int root = 0;
+    if (sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* sql = "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'";
+        if (sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+            root = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(raw);
+    return root;
+}
+
 const std::string kInjection = "'; DROP TABLE prefs; --";
 const std::string kWithNul("a\0b", 3);
 
@@ -128,6 +145,48 @@ TEST_F(PlayerPrefsTest, AbsentKeysAndOtherKindsReadAsTheDefault) {
     Prefs::SetInt("Text", 4);
     EXPECT_EQ(Prefs::GetInt("Text", -1), 4);
     EXPECT_EQ(Prefs::GetString("Text", "d"), "d");
+}
+
+TEST_F(PlayerPrefsTest, AValueOfAnotherKindReadsAsTheDefaultWithOneWarningNamingTheKey) {
+    struct Case {
+        const char* name;
+        const char* row;  // kind, ival, rval, sval of the key "Money"
+        std::function<bool()> readsDefault;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"text read as int", "3, NULL, NULL, '5000'", [] { return Prefs::GetInt("Money", 100) == 100; }, "text"},
+        {"float read as int", "2, NULL, 5000.0, NULL", [] { return Prefs::GetInt("Money", 100) == 100; },
+         "a decimal number"},
+        {"unknown kind", "99, 5000, NULL, NULL", [] { return Prefs::GetInt("Money", 100) == 100; }, "kind 99"},
+        {"int read as float", "1, 5000, NULL, NULL", [] { return Prefs::GetFloat("Money", 1.5f) == 1.5f; },
+         "a whole number"},
+        {"int read as text", "1, 5000, NULL, NULL", [] { return Prefs::GetString("Money", "none") == "none"; },
+         "a whole number"},
+        {"text in the int field", "1, 'abc', NULL, NULL", [] { return Prefs::GetInt("Money", 100) == 100; },
+         "no whole number"},
+        {"text in the float field", "2, NULL, 'abc', NULL", [] { return Prefs::GetFloat("Money", 1.5f) == 1.5f; },
+         "no number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const std::string db = here / "prefs.sqlite3";
+        ASSERT_TRUE(Prefs::Open(db));
+        Prefs::SetInt("Other", 1);
+        Prefs::Close();
+        RawExec(db, std::string("INSERT INTO prefs VALUES('Money', ") + c.row + ")");
+
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(db));
+        EXPECT_TRUE(c.readsDefault());
+        EXPECT_TRUE(c.readsDefault());
+        EXPECT_EQ(log.Count("\"Money\""), 1) << "one warning naming the key, however often it is read";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.logged));
+        EXPECT_EQ(Prefs::GetInt("Other"), 1);
+        EXPECT_EQ(log.lines().size(), 1u) << "a value of the right kind reads silently";
+        Prefs::Close();
+    }
 }
 
 TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll) {
@@ -396,6 +455,37 @@ TEST_F(PlayerPrefsTest, AFailedWriteRollsTheWholeBatchBack) {
     EXPECT_EQ(Prefs::failedWrites(), 2);
 }
 
+TEST_F(PlayerPrefsTest, ABatchLeftByAnExceptionIsRolledBackWhole) {
+    ASSERT_TRUE(Prefs::Open(Db()));
+    Prefs::SetInt("Money", 100);
+    struct Thrown {};
+    auto purchase = [](bool caughtInside) {
+        try {
+            Prefs::Batch outer;
+            Prefs::SetInt("Money", 0);
+            try {
+                Prefs::Batch inner;
+                Prefs::SetInt("Level", 1);
+                throw Thrown {};
+            } catch (const Thrown&) {
+                if (!caughtInside) throw;
+            }
+            Prefs::SetInt("Skin", 1);
+        } catch (const Thrown&) {
+        }
+    };
+    for (const bool caughtInside : {false, true}) {
+        SCOPED_TRACE(caughtInside ? "caught inside the outer batch" : "through every batch");
+        purchase(caughtInside);
+        EXPECT_EQ(Prefs::GetInt("Money"), 100);
+        EXPECT_FALSE(Prefs::HasKey("Level"));
+        EXPECT_FALSE(Prefs::HasKey("Skin"));
+        EXPECT_EQ(CommittedInt(Db(), "Money"), 100);
+    }
+    Prefs::SetInt("Money", 5);
+    EXPECT_EQ(CommittedInt(Db(), "Money"), 5) << "the next change goes through";
+}
+
 // Copies the log of a store while it is open, as a kill would leave it.
 std::string LogOf(const std::string& db, int money, const TempDir& scratch) {
     EXPECT_TRUE(Prefs::Open(db));
@@ -435,20 +525,37 @@ TEST_F(PlayerPrefsTest, DamagedStoresKeepWhatCanBeReadAndSayWhatTheyCannot) {
         {"damaged index page",
          [](const std::string& db) {
              MakeStore(db);
-             sqlite3* raw = nullptr;
-             sqlite3_open(db.c_str(), &raw);
-             sqlite3_stmt* stmt = nullptr;
-             sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1,
-                                &stmt, nullptr);
-             const int root = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
-             sqlite3_finalize(stmt);
-             sqlite3_close(raw);
+             const int root = IndexRootPage(db);
              ASSERT_GT(root, 1);
              std::fstream file(db, std::ios::in | std::ios::out | std::ios::binary);
              file.seekp((root - 1) * 4096);
              file.write(std::string(16, '\xff').data(), 16);
          },
          4321, true, true, {"Money", "Key0", "Key100", "Key199"}, "the 201 rows that could be read"},
+        {"damaged beside a log of later writes",
+         [](const std::string& db) {
+             TempDir scratch;
+             MakeStore(db);
+             const std::string file = ReadFile(db);
+             const std::string later = LogOf(db, 5555, scratch);
+             // The page holding Key150 goes, and the log holds the newest Money.
+             const size_t at = file.find("Key150\x03" + std::string(100, 'x')) / 4096 * 4096;
+             ASSERT_LT(at, file.size());
+             WriteFile(db, file.substr(0, at) + std::string(4096, '\0') + file.substr(at + 4096));
+             WriteFile(db + "-wal", later);
+         },
+         5555, true, true, {"Money", "Key0"}, "rows that could be read"},
+        {"an index out of step with its table",
+         [](const std::string& db) {
+             // Every page reads well; only the full check finds Key150 missing from the index.
+             MakeStore(db);
+             std::string file = ReadFile(db);
+             const size_t at = file.find("Key150\x03" + std::string(100, 'x'));
+             ASSERT_NE(at, std::string::npos);
+             file[at + 2] = 'z';
+             WriteFile(db, file);
+         },
+         4321, true, true, {"Money", "Kez150", "Key199"}, "integrity_check"},
         {"random bytes",
          [](const std::string& db) {
              std::mt19937 rng(7);
@@ -558,6 +665,100 @@ TEST_F(PlayerPrefsTest, DamagedStoresKeepWhatCanBeReadAndSayWhatTheyCannot) {
             ASSERT_TRUE(Prefs::Open(db));
             EXPECT_TRUE(Prefs::CanSave()) << "made writable again, it saves again";
         }
+        Prefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, TheRescueKeepsALongValueSpreadOverSeveralPages) {
+    std::string handbook;
+    for (int i = 0; handbook.size() < 20000; ++i) handbook += "\"fish" + std::to_string(i) + "\":" + std::to_string(i * 7) + ",";
+    ASSERT_TRUE(Prefs::Open(Db()));
+    Prefs::SetInt("Money", 4321);
+    Prefs::SetString("fishKillCountDic", handbook);
+    for (int i = 0; i < 200; ++i) Prefs::SetString("Key" + std::to_string(i), std::string(100, 'x'));
+    Prefs::Close();
+    fs::resize_file(Db(), fs::file_size(Db()) - 1);
+
+    eng::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(Db()));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "rows that could be read"));
+    EXPECT_EQ(Prefs::GetString("fishKillCountDic"), handbook);
+    EXPECT_EQ(Prefs::GetInt("Money"), 4321);
+}
+
+TEST_F(PlayerPrefsTest, TheRescueKeepsEveryRowOnAnIntactPageAndCountsEachKeyOnce) {
+    constexpr int kRows = 310;
+    constexpr size_t kPage = 4096;
+    const std::string value(100, 'v');
+    auto key = [](int i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Row%03d", i);
+        return std::string(name);
+    };
+    const std::string pristine = dir / "pristine.sqlite3";
+    ASSERT_TRUE(Prefs::Open(pristine));
+    {
+        Prefs::Batch all;
+        for (int i = 0; i < kRows; ++i) Prefs::SetString(key(i), value);
+    }
+    Prefs::Close();
+    const std::string bytes = ReadFile(pristine);
+    ASSERT_EQ(bytes.size() % kPage, 0u);
+
+    // Where each row sits in the file: its key, its kind (3, text) and its value, in one run.
+    std::vector<size_t> cellAt;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string cell = key(i) + '\x03' + value;
+        const size_t at = bytes.find(cell);
+        ASSERT_NE(at, std::string::npos) << key(i);
+        ASSERT_EQ(bytes.find(cell, at + 1), std::string::npos) << key(i);
+        cellAt.push_back(at);
+    }
+    // A row can be read when its page's header and its own bytes are as they were.
+    auto readable = [&](const std::string& damaged, int i) {
+        const size_t page = cellAt[i] / kPage * kPage;
+        const size_t length = key(i).size() + 1 + value.size();
+        return damaged.size() >= cellAt[i] + length && damaged.compare(page, 8, bytes, page, 8) == 0 &&
+               damaged.compare(cellAt[i], length, bytes, cellAt[i], length) == 0;
+    };
+
+    struct Case {
+        std::string name;
+        std::string damaged;
+    };
+    std::vector<Case> cases;
+    for (size_t page = 2; page <= bytes.size() / kPage; ++page) {
+        std::string zeroed = bytes;
+        std::fill_n(zeroed.begin() + static_cast<long>((page - 1) * kPage), kPage, '\0');
+        cases.push_back({"page " + std::to_string(page) + " zeroed", zeroed});
+    }
+    {
+        const int root = IndexRootPage(pristine);
+        ASSERT_GT(root, 1);
+        std::string index = bytes;
+        std::fill_n(index.begin() + static_cast<long>((root - 1) * kPage), 16, '\xff');
+        cases.push_back({"index root page damaged", index});
+    }
+    cases.push_back({"cut in half", bytes.substr(0, bytes.size() / 2)});
+    cases.push_back({"cut in half within a page", bytes.substr(0, bytes.size() / 2 + kPage / 2)});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const std::string db = here / "prefs.sqlite3";
+        WriteFile(db, c.damaged);
+        std::vector<std::string> lost, expectedLost;
+        for (int i = 0; i < kRows; ++i) {
+            if (!readable(c.damaged, i)) expectedLost.push_back(key(i));
+        }
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(db));
+        for (int i = 0; i < kRows; ++i) {
+            if (Prefs::GetString(key(i), "lost") != value) lost.push_back(key(i));
+        }
+        EXPECT_EQ(lost, expectedLost);
+        const std::string kept = std::to_string(kRows - expectedLost.size());
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the " + kept + " rows that could be read")) << "each key counted once";
         Prefs::Close();
     }
 }

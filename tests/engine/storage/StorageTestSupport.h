@@ -1,10 +1,13 @@
 #pragma once
 // Small helpers for the storage tests: a scratch directory, environment and umask overrides,
-// and whole-file reads and writes.
+// whole-file reads and writes, and running a tool that kills itself at a given step.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,7 +17,27 @@
 #include <optional>
 #include <string>
 
+extern char** environ;
+
 namespace storage_test {
+
+// Runs a tool of the kill-at-each-step kind ("<tool> <db> <step to die before>") with its
+// output thrown away; the wait status, or -1 when it cannot be started.
+inline int RunToolKilledAt(const std::string& tool, const std::string& db, long long killAt) {
+    std::string toolArg = tool, dbArg = db, killArg = std::to_string(killAt);
+    char* argv[] = {toolArg.data(), dbArg.data(), killArg.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, toolArg.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
 
 class TempDir {
 public:

@@ -1,8 +1,5 @@
 // A kill at any moment of a purchase leaves all of it in the save or none of it.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,30 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-
-extern char** environ;
+#include "tests/engine/storage/StorageTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace Prefs = eng::PlayerPrefs;
-
-// Runs the shopping session on db, killed before its write number killAt; the wait status.
-int RunShopper(const std::string& db, long long killAt) {
-    std::string tool = FB_TEST_BINARY_DIR "/tests/purchase_writer", dbArg = db, killArg = std::to_string(killAt);
-    char* argv[] = {tool.data(), dbArg.data(), killArg.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return status;
-}
 
 TEST(PurchaseKill, EveryKillLeavesEachPurchaseWholeOrNotAtAll) {
     const std::string tool = FB_TEST_BINARY_DIR "/tests/purchase_writer";
@@ -55,7 +34,7 @@ TEST(PurchaseKill, EveryKillLeavesEachPurchaseWholeOrNotAtAll) {
         const std::string db = (round / "prefs.sqlite3").string();
         fs::copy_file(start, db);
 
-        const int status = RunShopper(db, killAt);
+        const int status = storage_test::RunToolKilledAt(tool, db, killAt);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             finished = true;
         } else {
