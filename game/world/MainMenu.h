@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneSingleton.h"
 
 class HookLauncher;
 class UIInGameButton;
@@ -21,7 +22,7 @@ public:
     eng::Ref<eng::Transform> startingPoint;  // not used
     eng::Ref<HookLauncher> hookLauncher;
     eng::Ref<UIInGameButton> uiInGameButton;
-    static inline eng::Ref<MainMenu> Instance;
+    static inline SceneSingleton<MainMenu> Instance;
     eng::Ref<Button> StartGameBtn;
 
     // True while the live title is on screen.
