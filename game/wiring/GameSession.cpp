@@ -12,8 +12,8 @@
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISetting.h"
-#include "game/world/InputManager.h"
-#include "game/world/MutiTouchController.h"
+#include "game/core/InputManager.h"
+#include "game/core/MutiTouchController.h"
 
 // The scene singletons and every other holder registered with SessionReset put themselves
 // back; what is named here is state that is not such a slot. Holders go before what they hold

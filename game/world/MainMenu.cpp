@@ -5,7 +5,6 @@
 #include "game/core/PlayerStats.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/platform/ads/ADManager.h"
-#include "game/ui/hud/UIInGameButton.h"
 #include "game/world/CameraManager.h"
 
 using LauncherState = HookLauncher::HookLauncherState;

@@ -7,9 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/HudControls.h"
 
 class HookLauncher;
-class UIInGameButton;
 
 class MainMenu : public eng::Component {
 public:
@@ -21,7 +21,7 @@ public:
 
     eng::Ref<eng::Transform> startingPoint;  // not used
     eng::Ref<HookLauncher> hookLauncher;
-    eng::Ref<UIInGameButton> uiInGameButton;
+    eng::Ref<HudControls> uiInGameButton;  // the HUD (UIInGameButton)
     static inline SceneSingleton<MainMenu> Instance;
     eng::Ref<Button> StartGameBtn;
 

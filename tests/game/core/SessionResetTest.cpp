@@ -21,10 +21,10 @@
 #include "game/scaling/CustomerManager.h"
 #include "game/scaling/ScalingSceneManager.h"
 #include "game/world/CameraManager.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 #include "game/world/MainMenu.h"
 #include "game/world/MapManager.h"
-#include "game/world/MutiTouchController.h"
+#include "game/core/MutiTouchController.h"
 #include "support/GameTest.h"
 
 namespace {
