@@ -15,6 +15,7 @@
 struct SingletonRules {
     bool keepAcrossLoads = false;  // the winner is kept when another scene loads
     bool hideCopy = false;         // a losing copy is switched off at once, not only destroyed
+    bool copyAlone = false;        // a losing copy destroys only itself, not its object
 };
 
 template <class T>
@@ -31,11 +32,15 @@ public:
     }
 
     // The first wake-up: true when self is (now) the instance. A copy that wakes while
-    // another one holds the place loses and its whole object goes (at the end of the frame).
+    // another one holds the place loses, and its whole object goes at the end of the frame
+    // (or only the copy itself, with copyAlone).
     bool Claim(T* self, SingletonRules rules = {}) {
         if (handle_ && handle_.Get() != self) {
             if (rules.hideCopy) self->gameObject()->SetActive(false);
-            eng::Destroy(self->gameObject());
+            if (rules.copyAlone)
+                eng::Destroy(self);
+            else
+                eng::Destroy(self->gameObject());
             return false;
         }
         *this = self;

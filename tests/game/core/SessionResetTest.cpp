@@ -15,6 +15,7 @@
 #include "game/core/PlayerStats.h"
 #include "game/core/SessionReset.h"
 #include "game/fishing/HookLauncher.h"
+#include "game/platform/commands/AutoAdSettings.h"
 #include "game/platform/widgets/NUFix.h"
 #include "game/platform/widgets/Notification.h"
 #include "game/progression/ShopManager.h"
@@ -35,12 +36,20 @@ struct SingletonCase {
     std::function<eng::Component*()> instance;
     bool keptAcrossLoads;
     bool copyHidden;  // a losing copy is switched off in its own wake-up
+    bool copyAlone;   // a losing copy destroys only itself, its object stays
 };
 
 template <class T>
-SingletonCase Case(std::string name, SceneSingleton<T>& slot, bool kept, bool hidden) {
+SingletonCase Case(std::string name, SceneSingleton<T>& slot, bool kept, bool hidden, bool alone = false) {
     return {std::move(name), [](eng::GameObject* go) -> eng::Component* { return go->AddComponent<T>(); },
-            [&slot]() -> eng::Component* { return slot.Get(); }, kept, hidden};
+            [&slot]() -> eng::Component* { return slot.Get(); }, kept, hidden, alone};
+}
+
+// For a singleton whose slot is private: read through its accessor.
+template <class T>
+SingletonCase Case(std::string name, T* (*instance)(), bool kept, bool hidden, bool alone = false) {
+    return {std::move(name), [](eng::GameObject* go) -> eng::Component* { return go->AddComponent<T>(); },
+            [instance]() -> eng::Component* { return instance(); }, kept, hidden, alone};
 }
 
 std::vector<SingletonCase> AllSingletons() {
@@ -53,6 +62,7 @@ std::vector<SingletonCase> AllSingletons() {
         Case("ScalingSceneManager", ScalingSceneManager::Instance, false, false),
         Case("CameraManager", CameraManager::Instance, true, true),
         Case("MainMenu", MainMenu::Instance, false, true),
+        Case("AutoAdSettings", &AutoAdSettings::Instance, true, false, true),
     };
 }
 
@@ -68,14 +78,15 @@ TEST_F(SessionResetTest, FirstInstanceWinsAndLaterCopiesGo) {
         eng::GameObject* first = eng::GameObject::Create(c.name);
         eng::Component* winner = c.add(first);
         eng::GameObject* second = eng::GameObject::Create(c.name + " copy");
-        c.add(second);
-        eng::Ref<eng::GameObject> copy = second;
+        eng::Ref<eng::Component> copy = c.add(second);
+        eng::Ref<eng::GameObject> copyObject = second;
 
         EXPECT_EQ(c.instance(), winner);
         EXPECT_EQ(second->activeSelf(), !c.copyHidden);
         EXPECT_EQ(first->sceneHandle() == eng::Engine::kKeptScene, c.keptAcrossLoads);
         engine.Step();
-        EXPECT_FALSE(copy) << "the losing copy's object is destroyed";
+        EXPECT_FALSE(copy) << "the losing copy is destroyed";
+        EXPECT_EQ(static_cast<bool>(copyObject), c.copyAlone) << "its object goes with it unless the copy goes alone";
         EXPECT_EQ(c.instance(), winner);
     }
 }
