@@ -11,6 +11,9 @@
 # stand on it, the framework on core alone; the HUD (ui/hud/) stands above the subsystems; the
 # wiring (wiring/) and the scenes' builders (content/) are the top floor.
 #
+# Beyond the rules, no two folders of the game include each other (the rooms of platform/ count
+# as one folder, ui/hud/ as one of its own).
+#
 # Headers under tests/support/ serve test programs of different layers, so they have no rule of
 # their own: their includes are followed and held to the rule of the file that includes them.
 set(base_game "engine/backend/ <SDL app/ tests/ bench/ fuzz/")
@@ -58,6 +61,17 @@ function(resolve_include from path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# The game folder a path lies in ("game/world/", "game/ui/hud/"), or empty outside game/.
+function(game_folder path out)
+  set(folder "")
+  if(path MATCHES "^game/ui/hud/")
+    set(folder "game/ui/hud/")
+  elseif(path MATCHES "^(game/[^/]+/)")
+    set(folder "${CMAKE_MATCH_1}")
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
 # Whether an include (its opening character and path) is refused by a rule's entries.
 function(refused open path entries out)
   set(best -1)
@@ -91,6 +105,7 @@ function(refused open path entries out)
 endfunction()
 
 set(faults "")
+set(folder_pairs "")
 foreach(src ${sources})
   set(entries "")
   foreach(rule ${rules})
@@ -130,6 +145,15 @@ foreach(src ${sources})
           set(path "${target}")
         endif()
       endif()
+      game_folder("${file}" from_folder)
+      game_folder("${path}" to_folder)
+      if(from_folder AND to_folder AND NOT from_folder STREQUAL to_folder)
+        set(pair "${from_folder}+${to_folder}")
+        if(NOT pair IN_LIST folder_pairs)
+          list(APPEND folder_pairs "${pair}")
+          set("example_${pair}" "${file}: ${line}")
+        endif()
+      endif()
       refused("${open}" "${path}" "${entries}" hit)
       if(hit)
         string(APPEND faults "  ${src}${through}: ${line}\n")
@@ -143,6 +167,16 @@ foreach(src ${sources})
       endforeach()
     endforeach()
   endwhile()
+endforeach()
+
+foreach(pair ${folder_pairs})
+  string(REPLACE "+" ";" ends "${pair}")
+  list(GET ends 0 from_folder)
+  list(GET ends 1 to_folder)
+  if("${to_folder}+${from_folder}" IN_LIST folder_pairs AND from_folder STRLESS to_folder)
+    string(APPEND faults "  ${from_folder} and ${to_folder} include each other: ${example_${pair}}, and "
+                         "${example_${to_folder}+${from_folder}}\n")
+  endif()
 endforeach()
 
 if(faults)

@@ -1,2 +1,2 @@
 #pragma once
-#include "game/wiring/A.h"
+#include "game/world/A.h"
