@@ -15,6 +15,8 @@
 #include "game/core/PlayerStats.h"
 #include "game/core/SessionReset.h"
 #include "game/fishing/HookLauncher.h"
+#include "game/platform/ads/EyeManager.h"
+#include "game/platform/ads/TreasureBox.h"
 #include "game/platform/commands/AutoAdSettings.h"
 #include "game/platform/widgets/NUFix.h"
 #include "game/platform/widgets/Notification.h"
@@ -96,6 +98,9 @@ TEST_F(SessionResetTest, NothingOfARunSurvivesTheReset) {
     MapManager::Instance();
     eng::GameObject* toast = eng::GameObject::Create("toast");
     AdEvent::Notification::instance = toast->AddComponent<AdEvent::Notification>();
+    eng::GameObject* kit = eng::GameObject::Create("kit");
+    kit->AddComponent<APK::EyeManager>();
+    kit->AddComponent<TreasureBox>();
     HookLauncher::isFiring = true;
     HookLauncher::changeCameraTarget = [](eng::Transform*, eng::BlendStyle, float) {};
     InputManager::InputControls();
@@ -104,12 +109,16 @@ TEST_F(SessionResetTest, NothingOfARunSurvivesTheReset) {
     NUFix::cameraInputType.emplace();
     GameArchitecture::Interface();
     ASSERT_GT(SessionReset::CountHeld(), AllSingletons().size());
+    ASSERT_NE(APK::EyeManager::Instance(), nullptr);
+    ASSERT_NE(TreasureBox::Instance(), nullptr);
 
     GameSession::Reset();
 
     for (const SingletonCase& c : AllSingletons()) EXPECT_EQ(c.instance(), nullptr) << c.name;
     EXPECT_EQ(SessionReset::CountHeld(), 0u) << "a registered slot still holds an object";
     EXPECT_FALSE(AdEvent::Notification::instance);
+    EXPECT_EQ(APK::EyeManager::Instance(), nullptr);
+    EXPECT_EQ(TreasureBox::Instance(), nullptr);
     EXPECT_FALSE(HookLauncher::isFiring);
     EXPECT_FALSE(HookLauncher::changeCameraTarget);
     EXPECT_EQ(InputManager::inputControls, nullptr);
