@@ -15,7 +15,8 @@
 # as one folder, ui/hud/ as one of its own).
 #
 # Headers under tests/support/ serve test programs of different layers, so they have no rule of
-# their own: their includes are followed and held to the rule of the file that includes them.
+# their own: their includes are followed and held to the rule of the file that includes them
+# (so are those of headers in tests/e2e/ and fuzz/).
 set(base_game "engine/backend/ <SDL app/ tests/ bench/ fuzz/")
 set(rules
   "engine/backend/|game/ app/ tests/ bench/ fuzz/"
@@ -34,8 +35,9 @@ set(rules
   "tests/e2e/|bench/ fuzz/"
   "fuzz/|engine/backend/ <SDL app/ tests/ bench/"
   "bench/|app/ tests/ fuzz/")
-# Includes into these folders are followed (their own includes checked by the includer's rule).
-set(followed "tests/support/")
+# Includes into these folders are followed (their own includes checked by the includer's rule,
+# as well as by their own).
+set(followed "tests/support/" "tests/e2e/" "fuzz/")
 
 cmake_policy(VERSION 3.20)
 

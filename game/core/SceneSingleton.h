@@ -59,7 +59,9 @@ public:
 private:
     static void ResetStep(void* self) { static_cast<SceneSingleton*>(self)->Reset(); }
     // Any id counts, even of an object already gone: a fresh run holds none.
-    static bool HeldStep(const void* self) { return static_cast<const SceneSingleton*>(self)->handle_.id() != eng::ObjectId{}; }
+    static bool HeldStep(const void* self) {
+        return static_cast<const SceneSingleton*>(self)->handle_.id() != eng::ObjectId{};
+    }
 
     eng::Ref<T> handle_;
 };
