@@ -21,7 +21,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/GameSession.h"
+#include "game/wiring/GameSession.h"
 #include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
 #include "game/platform/KitSettings.h"

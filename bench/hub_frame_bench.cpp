@@ -26,7 +26,7 @@
 #include "game/content/HubScene.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/GameSession.h"
+#include "game/wiring/GameSession.h"
 #include "game/fishing/FishMovement.h"
 #include "game/fishing/ObjectSpawner.h"
 #include "game/world/MainMenu.h"

@@ -1,7 +1,7 @@
 // The input map as the game reads it; an asset it takes is enabled and run for a frame.
 #include "FuzzSupport.h"
 #include "engine/core/Engine.h"
-#include "game/world/InputControls.h"
+#include "game/core/InputControls.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::Quiet(), true);

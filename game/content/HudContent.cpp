@@ -30,7 +30,7 @@
 #include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIProgress.h"
-#include "game/world/MutiTouchController.h"
+#include "game/core/MutiTouchController.h"
 #include "game/world/OnScreenCustomButton.h"
 
 namespace HudContent {

@@ -5,13 +5,8 @@
 #include "engine/resources/Resources.h"
 
 void AudioManager::Awake() {
-    if (intance && intance.Get() != this) {
-        // A copy in a scene loaded again: the first one keeps its cache and stays in charge.
-        eng::Destroy(gameObject());
-        return;
-    }
-    intance = this;
-    eng::DontDestroyOnLoad(gameObject());
+    // A copy in a scene loaded again: the first one keeps its cache and stays in charge.
+    if (!intance.Claim(this, {.keepAcrossLoads = true})) return;
 }
 
 void AudioManager::PlayEffect(const std::string& name, bool isInterrupt, bool isLoop) {

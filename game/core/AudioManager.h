@@ -9,10 +9,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneSingleton.h"
 
 class AudioManager : public eng::Component {
 public:
-    static inline eng::Ref<AudioManager> intance;
+    static inline SceneSingleton<AudioManager> intance;
     static eng::Ref<AudioManager> Instance() { return intance; }
 
     static inline const std::string clipPath = "Audio\\";

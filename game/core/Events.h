@@ -27,6 +27,23 @@ struct OnShopUpgradEvent {};
 struct ChangeShipEvent {};
 struct RefreshEquipKnifeEvent {};
 
+// PlayerStats asks for the item of the saved tier of one upgrade track: the shop answers by
+// equipping it on `stats`. Left unanswered, there is no shop and the player keeps what they have.
+class PlayerStats;
+enum class EquipTrack { Knife, Hook, Rod };
+struct EquipTierRequest {
+    EquipTierRequest(PlayerStats* who, EquipTrack which) : stats(who), track(which) {}
+    PlayerStats* stats;
+    EquipTrack track;
+    mutable bool answered = false;
+};
+
+// A fish was caught, whether or not the store has room for it: the handbook counts its kind.
+struct FishCaughtEvent {
+    explicit FishCaughtEvent(int kind) : fishId(kind) {}
+    int fishId;
+};
+
 // Skins: equipped (sent first), then bought or re-equipped.
 struct EquipSkinEvent {};
 struct BuySkinEvent {};

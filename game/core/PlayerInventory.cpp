@@ -7,15 +7,9 @@
 #include "game/core/Events.h"
 #include "game/core/GameArchitecture.h"
 #include "game/core/InventoryModel.h"
-#include "game/progression/HandBookModel.h"
 
 void PlayerInventory::Awake() {
-    if (Instance && Instance.Get() != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    eng::DontDestroyOnLoad(gameObject());
+    if (!Instance.Claim(this, {.keepAcrossLoads = true})) return;
     unscaledFish.clear();
     scaledFish.clear();
 }
@@ -41,7 +35,7 @@ bool PlayerInventory::AddUnScaledFish(std::shared_ptr<FishItem> fish) {
         eng::Log::Error("Tried to add no fish to unscaled inventory");
         return false;
     }
-    GameArchitecture::Interface()->GetModel<HandBookModel>()->AddFishKilledCount(fish->id);
+    GameArchitecture::Interface()->SendEvent(FishCaughtEvent(fish->id));
     if (isUnscaledFishFull()) return false;
     if (fish->scaled) {
         eng::Log::Error("Tried to add a scaled fish to unscaled inventory");

@@ -8,12 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/FishItem.h"
+#include "game/core/SceneSingleton.h"
 
 class InventoryModel;
 
 class PlayerInventory : public eng::Component {
 public:
-    static inline eng::Ref<PlayerInventory> Instance;
+    static inline SceneSingleton<PlayerInventory> Instance;
 
     std::vector<std::shared_ptr<FishItem>> unscaledFish;
     std::vector<std::shared_ptr<FishItem>> scaledFish;

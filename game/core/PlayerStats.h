@@ -6,13 +6,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/Events.h"
 #include "game/core/HookItem.h"
 #include "game/core/Knife.h"
 #include "game/core/RodItem.h"
+#include "game/core/SceneSingleton.h"
 
 class PlayerStats : public eng::Component {
 public:
-    static inline eng::Ref<PlayerStats> Instance;
+    static inline SceneSingleton<PlayerStats> Instance;
 
     std::shared_ptr<HookItem> currentHook;
     std::shared_ptr<RodItem> currentRod;
@@ -40,4 +42,6 @@ public:
     void Start() override;
 
 private:
+    // Asks the shop for the tier's item; without a shop the item in use is kept.
+    void RefreshEquip(EquipTrack track, const char* name);
 };

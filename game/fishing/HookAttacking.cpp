@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/HookKey.h"
 #include "game/fishing/Health.h"
 #include "game/fishing/MoneyBag.h"
-#include "game/world/Key.h"
 
 void HookAttacking::Start() { attacktimer_ = attackCoolDown; }
 
@@ -32,5 +32,5 @@ void HookAttacking::OnTriggerEnter2D(eng::Collider2D* other) {
         if (auto* bag = touched->GetComponent<MoneyBag>()) bag->GetMoney();
 
     if (touched && touched->CompareTag("Key"))
-        if (auto* key = touched->GetComponent<GameLogic::Components::Door::Key>()) key->UseKey();
+        if (auto* key = touched->GetComponent<HookKey>()) key->UseKey();
 }

@@ -14,8 +14,7 @@
 #include "game/fishing/HookMovement.h"
 #include "game/fishing/HookTrailManager.h"
 #include "game/progression/ShopPanelModel.h"
-#include "game/ui/hud/UIInGameButton.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 
 using State = HookLauncher::HookLauncherState;
 

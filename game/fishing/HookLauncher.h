@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/core/HudControls.h"
 
-class UIInGameButton;
 class HookMovement;
 class HookAttacking;
 class HookTrailManager;
@@ -37,7 +37,7 @@ public:
     static inline CameraTargetChanger changeCameraTarget;
 
     eng::Ref<eng::Transform> firingPoint;
-    eng::Ref<UIInGameButton> uiInGameButton;
+    eng::Ref<HudControls> uiInGameButton;  // the HUD (UIInGameButton)
     eng::Ref<eng::Transform> playerTransform;
 
     eng::Ref<eng::GameObject> currnetHook;

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 
 namespace {
 constexpr float kBaseSpeed = 5.5f;

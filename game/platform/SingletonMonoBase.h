@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/core/GameSession.h"
+#include "game/core/SceneSingleton.h"
 #include "game/core/TypeNames.h"
 
 namespace AD::Runtime::Tools::Tools {
@@ -34,11 +34,8 @@ protected:
 private:
     // The object's name: the class's full name, namespaces joined with dots.
     static std::string FullName();
-    // Takes the place, and has a new game session forget it.
-    static void SetInstance(T* self);
-    static void ResetInstance() { instance.Reset(); }
-
-    static inline eng::Ref<T> instance;
+    // The place; a new game session forgets it.
+    static inline SceneSingleton<T> instance;
     // Recursive, so a T that reaches Instance() while it is being made (from its own Awake)
     // finds itself instead of waiting on itself.
     static inline std::recursive_mutex lockObj;
@@ -50,32 +47,20 @@ T* SingletonMonoBase<T>::Instance() {
     if (instance) return instance.Get();
     if (T* found = eng::FindObjectOfType<T>()) {
         // Found before it woke, perhaps: when it wakes it sees itself in the place.
-        SetInstance(found);
+        instance = found;
         eng::DontDestroyOnLoad(found->gameObject());
         return found;
     }
     eng::GameObject* go = eng::GameObject::Create(FullName());
     T* made = go->AddComponent<T>();  // wakes here and takes the place itself
-    SetInstance(made);
+    instance = made;
     eng::DontDestroyOnLoad(go);
     return made;
 }
 
 template <class T>
 void SingletonMonoBase<T>::Awake() {
-    T* self = static_cast<T*>(this);
-    if (!instance) {
-        SetInstance(self);
-        eng::DontDestroyOnLoad(gameObject());
-    } else if (instance.Get() != self) {
-        eng::Destroy(gameObject());
-    }
-}
-
-template <class T>
-void SingletonMonoBase<T>::SetInstance(T* self) {
-    instance = self;
-    GameSession::AddResetStep(&SingletonMonoBase<T>::ResetInstance);
+    instance.Claim(static_cast<T*>(this), {.keepAcrossLoads = true});
 }
 
 template <class T>

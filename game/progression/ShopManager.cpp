@@ -16,12 +16,7 @@
 #include "game/progression/ShopPanelModel.h"
 
 void ShopManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    eng::DontDestroyOnLoad(gameObject());
+    if (!Instance.Claim(this, {.keepAcrossLoads = true})) return;
     shopPanelModel_ = GameArchitecture::Interface()->GetModel<ShopPanelModel>();
     // The saved progress may have been loaded before these tables were known.
     shopPanelModel_->FitToTables();
@@ -36,6 +31,45 @@ void ShopManager::Awake() {
     reportEmpty(KnifeUpgrades.size(), "knife");
     reportEmpty(RodUpgrades.size(), "rod");
     reportEmpty(HookUpgrades.size(), "hook");
+
+    GameArchitecture::Interface()
+        ->RegisterEvent<EquipTierRequest>([this](const EquipTierRequest& request) { Equip(request); })
+        .UnRegisterWhenGameObjectDestroyed(gameObject());
+}
+
+namespace {
+// The item of the tier the counter selects, or nullptr (logged) when there is none to take:
+// the caller then keeps what is equipped.
+template <class Row, class Item>
+std::shared_ptr<Item> TierItem(const std::vector<Row>& rows, const UpgradeTier& tier,
+                               std::shared_ptr<Item> Row::*item, const char* track) {
+    if (tier.empty()) {
+        eng::Log::Error("No {} tiers to equip from; the {} in use is kept", track, track);
+        return nullptr;
+    }
+    std::shared_ptr<Item> chosen = rows[static_cast<size_t>(tier.entry)].*item;
+    if (!chosen) eng::Log::Error("The {} tier {} has no item; the {} in use is kept", track, tier.entry, track);
+    return chosen;
+}
+}  // namespace
+
+void ShopManager::Equip(const EquipTierRequest& request) const {
+    request.answered = true;
+    PlayerStats* stats = request.stats;
+    if (!stats) return;
+    switch (request.track) {
+    case EquipTrack::Knife:
+        if (auto knife = TierItem(KnifeUpgrades, Model()->KnifeTier(), &KnifeUpgrade::knife, "knife"))
+            stats->EquipKnifeUpgrade(knife);
+        break;
+    case EquipTrack::Hook:
+        if (auto hook = TierItem(HookUpgrades, Model()->HookTier(), &HookUpgrade::hook, "hook"))
+            stats->EquipHookUpgrade(hook);
+        break;
+    case EquipTrack::Rod:
+        if (auto rod = TierItem(RodUpgrades, Model()->RodTier(), &RodUpgrade::rod, "rod")) stats->EquipRodUpgrade(rod);
+        break;
+    }
 }
 
 ShopPanelModel* ShopManager::Model() const {

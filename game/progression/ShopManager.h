@@ -7,10 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/SceneEvent.h"
+#include "game/core/Events.h"
 #include "game/core/HookItem.h"
 #include "game/core/Knife.h"
 #include "game/core/RodItem.h"
 #include "game/progression/ShipSo.h"
+#include "game/core/SceneSingleton.h"
 
 class ShopPanelModel;
 
@@ -31,7 +33,7 @@ struct KnifeUpgrade {
 
 class ShopManager : public eng::Component {
 public:
-    static inline eng::Ref<ShopManager> Instance;
+    static inline SceneSingleton<ShopManager> Instance;
 
     std::vector<HookUpgrade> HookUpgrades;
     std::vector<RodUpgrade> RodUpgrades;
@@ -86,6 +88,8 @@ public:
 
 private:
     ShopPanelModel* Model() const;
+    // Equips the item of the saved tier of the asked track on the asking player.
+    void Equip(const EquipTierRequest& request) const;
     void Prompt(const Item* item, bool successful);
 
     ShopPanelModel* shopPanelModel_ = nullptr;

@@ -10,7 +10,6 @@
 #include "game/core/MoneyModel.h"
 #include "game/progression/RefreshShopPanelCommand.h"
 #include "game/progression/ShopManager.h"
-#include "game/ui/hud/UIInGameButton.h"
 
 namespace {
 

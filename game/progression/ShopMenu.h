@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/HudControls.h"
 
-class UIInGameButton;
 
 class ShopMenu : public eng::Component {
 public:
     // Scene data.
     eng::Ref<eng::ui::Button> exitButton;
-    eng::Ref<UIInGameButton> uiInGameButton;
+    eng::Ref<HudControls> uiInGameButton;  // the HUD (UIInGameButton)
     eng::Ref<eng::ui::Text> BalanceText;
 
     eng::Ref<eng::ui::Text> knifeUpgradeTitleText;

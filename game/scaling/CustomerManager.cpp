@@ -53,13 +53,8 @@ int Subtract(int hunger, int value) {
 }  // namespace
 
 void CustomerManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        // The hub loaded again: the first queue goes on serving, this copy and its places go.
-        eng::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    eng::DontDestroyOnLoad(gameObject());
+    // The hub loaded again: the first queue goes on serving, this copy and its places go.
+    if (!Instance.Claim(this, {.keepAcrossLoads = true})) return;
 }
 
 void CustomerManager::Start() {

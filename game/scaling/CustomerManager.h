@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneSingleton.h"
 
 namespace eng {
 class GameObject;
@@ -36,7 +37,7 @@ class PlayerStats;
 
 class CustomerManager : public eng::Component {
 public:
-    static inline eng::Ref<CustomerManager> Instance;
+    static inline SceneSingleton<CustomerManager> Instance;
 
     static constexpr float feedingTime = 2.0f;  // seconds a customer eats one chunk
 

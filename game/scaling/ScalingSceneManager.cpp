@@ -21,11 +21,7 @@ constexpr float kZoomSeconds = 1;
 }  // namespace
 
 void ScalingSceneManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    Instance.Claim(this);
 }
 
 void ScalingSceneManager::Start() { SpawnFish(); }

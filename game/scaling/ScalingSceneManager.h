@@ -12,12 +12,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/core/FishItem.h"
+#include "game/core/SceneSingleton.h"
 
 class PlayerInventory;
 
 class ScalingSceneManager : public eng::Component {
 public:
-    static inline eng::Ref<ScalingSceneManager> Instance;
+    static inline SceneSingleton<ScalingSceneManager> Instance;
 
     static constexpr const char* kStoreFullNotice = "库存已满，请返回船上";
 

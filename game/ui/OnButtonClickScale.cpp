@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/world/MutiTouchEX.h"
+#include "game/core/MutiTouchEX.h"
 
 void OnButtonClickScale::Awake() { originLocalScale = transform()->localScale(); }
 

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
-#include "game/world/IPointerRelease.h"
+#include "game/core/IPointerRelease.h"
 
 class OnButtonClickScale : public eng::Component,
                            public eng::ui::IPointerDownHandler,

@@ -21,15 +21,9 @@ constexpr float kZoomSeconds = 3.0f;
 }  // namespace
 
 void CameraManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        // The first rig lives on with its registrations and targets. Switched off at once so
-        // that this copy's virtual camera never goes live, not even for the rest of this frame.
-        gameObject()->SetActive(false);
-        eng::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    eng::DontDestroyOnLoad(gameObject());
+    // The first rig lives on with its registrations and targets. Switched off at once so
+    // that this copy's virtual camera never goes live, not even for the rest of this frame.
+    if (!Instance.Claim(this, {.keepAcrossLoads = true, .hideCopy = true})) return;
 
     eng::GameObject* mainCamera = eng::GameObject::FindWithTag(MAIN_CAMERA_TAG);
     if (!mainCamera)

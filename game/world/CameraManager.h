@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/core/SceneSingleton.h"
 
 namespace eng {
 class CameraBrain;
@@ -32,7 +33,7 @@ public:
         void OnDestroy() override;
     };
 
-    static inline eng::Ref<CameraManager> Instance;
+    static inline SceneSingleton<CameraManager> Instance;
 
     eng::Ref<eng::Transform> defaultTarget;  // the boat, from the first frame on
     float defaultCameraZoom = 8.5f;

@@ -1,6 +1,6 @@
 #pragma once
 // Lets any object reach the shared controls: InputEx::GetInput(*this).
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 
 class InputEx {
 public:

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/HookKey.h"
 
 class SaveSystem;
 
@@ -14,7 +15,7 @@ namespace GameLogic::Components::Door {
 
 class DoorController;
 
-class Key : public eng::Component {
+class Key : public HookKey {
 public:
     int id = 0;
     eng::Ref<eng::GameObject> ActiveSprite;    // shown while the key is closed
@@ -26,7 +27,7 @@ public:
     static std::string PrefsKey(int keyId);
 
     // Called by the hook when it touches the key; touching an open key does it all again.
-    void UseKey();
+    void UseKey() override;
     void Init(DoorController* door);
 
     void Awake() override;

@@ -5,7 +5,6 @@
 #include "game/core/PlayerStats.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/platform/ads/ADManager.h"
-#include "game/ui/hud/UIInGameButton.h"
 #include "game/world/CameraManager.h"
 
 using LauncherState = HookLauncher::HookLauncherState;
@@ -22,14 +21,9 @@ void Zoom(float size) {
 bool MainMenu::IsShowing() { return Instance && Instance->gameObject()->activeInHierarchy(); }
 
 void MainMenu::Awake() {
-    if (Instance && Instance.Get() != this) {
-        // A second title in the same scene. Switched off at once so that nothing finds it or
-        // runs it again this frame; the object itself goes at the end of the frame.
-        gameObject()->SetActive(false);
-        eng::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    // A second title in the same scene. Switched off at once so that nothing finds it or
+    // runs it again this frame; the object itself goes at the end of the frame.
+    if (!Instance.Claim(this, {.hideCopy = true})) return;
     if (!StartGameBtn) {
         eng::Log::Error("MainMenu on \"{}\" has no start button", name());
         return;

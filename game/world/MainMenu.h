@@ -6,9 +6,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneSingleton.h"
+#include "game/core/HudControls.h"
 
 class HookLauncher;
-class UIInGameButton;
 
 class MainMenu : public eng::Component {
 public:
@@ -20,8 +21,8 @@ public:
 
     eng::Ref<eng::Transform> startingPoint;  // not used
     eng::Ref<HookLauncher> hookLauncher;
-    eng::Ref<UIInGameButton> uiInGameButton;
-    static inline eng::Ref<MainMenu> Instance;
+    eng::Ref<HudControls> uiInGameButton;  // the HUD (UIInGameButton)
+    static inline SceneSingleton<MainMenu> Instance;
     eng::Ref<Button> StartGameBtn;
 
     // True while the live title is on screen.

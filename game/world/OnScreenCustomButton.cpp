@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "game/world/MutiTouchEX.h"
+#include "game/core/MutiTouchEX.h"
 
 namespace OnScreenInput {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "game/world/IPointerRelease.h"
+#include "game/core/IPointerRelease.h"
 
 namespace OnScreenInput {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/world/MutiTouchEX.h"
+#include "game/core/MutiTouchEX.h"
 
 namespace OnScreenInput {
 

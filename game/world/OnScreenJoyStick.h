@@ -12,7 +12,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/world/EJoyStickDir.h"
-#include "game/world/IPointerRelease.h"
+#include "game/core/IPointerRelease.h"
 
 namespace eng::ui {
 class RectTransform;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
-#include "game/world/MutiTouchEX.h"
+#include "game/core/MutiTouchEX.h"
 
 namespace OnScreenInput {
 

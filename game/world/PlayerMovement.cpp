@@ -12,7 +12,7 @@
 #include "game/core/PlayerInventory.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/scaling/CustomerManager.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 #include "game/world/InterationsHandler.h"
 
 using LauncherState = HookLauncher::HookLauncherState;

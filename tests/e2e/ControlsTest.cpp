@@ -18,7 +18,7 @@
 #include "game/fishing/HookMovement.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
-#include "game/world/MutiTouchController.h"
+#include "game/core/MutiTouchController.h"
 #include "game/world/PlayerMovement.h"
 #include "support/BootToHub.h"
 

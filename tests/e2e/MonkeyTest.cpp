@@ -34,7 +34,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/content/Scenes.h"
 #include "game/core/GameArchitecture.h"
-#include "game/core/GameSession.h"
+#include "game/wiring/GameSession.h"
 #include "game/core/MoneyModel.h"
 #include "game/core/PlayerInventory.h"
 #include "game/fishing/HookLauncher.h"

@@ -50,7 +50,7 @@
 #include "game/scaling/ScaleHealth.h"
 #include "game/scaling/ScalingSceneManager.h"
 #include "game/ui/UIManager.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
 #include "game/world/PlayerMovement.h"

@@ -18,7 +18,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/GameSession.h"
+#include "game/core/SessionReset.h"
+#include "game/wiring/GameSession.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -31,6 +32,7 @@ protected:
 
     void TearDown() override {
         GameSession::Reset();
+        if (SessionReset::CountHeld() != 0) ADD_FAILURE() << "a scene singleton survived the session's reset";
         eng::PlayerPrefs::Close();  // what is written from here on goes to a store in memory
         tornDown_ = true;
     }

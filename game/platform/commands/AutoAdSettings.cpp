@@ -29,12 +29,7 @@ Ori AutoAdSettings::InitOrientation() {
 }
 
 void AutoAdSettings::Awake() {
-    if (s_Instance && s_Instance.Get() != this) {
-        eng::Destroy(this);
-        return;
-    }
-    eng::DontDestroyOnLoad(gameObject());
-    s_Instance = this;
+    if (!s_Instance.Claim(this, {.keepAcrossLoads = true, .copyAlone = true})) return;
     gameObject()->SetName(kObjectName);
     orientation = eng::Screen::width() <= eng::Screen::height() ? Ori::Portrait : Ori::Landscape;
     eng::Log::Info("{}", OriName(orientation));

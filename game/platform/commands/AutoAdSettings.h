@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneSingleton.h"
 #include "game/platform/KitEnums.h"
 
 enum class Ori { Landscape = 0, Portrait = 1 };
@@ -52,7 +53,7 @@ public:
     static void Reset();
 
 private:
-    static inline eng::Ref<AutoAdSettings> s_Instance;
+    static inline SceneSingleton<AutoAdSettings> s_Instance;
     struct Subscriber {
         int token;
         eng::Ref<eng::Component> owner;

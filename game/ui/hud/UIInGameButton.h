@@ -11,12 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/HudControls.h"
 
 class PlayerInventory;
 class PlayerStats;
 class ShopMenu;
 
-class UIInGameButton : public eng::Component {
+class UIInGameButton : public HudControls {
 public:
     // Scene data.
     eng::Ref<eng::GameObject> m_Down_CenterGameObject;
@@ -57,11 +58,11 @@ public:
     eng::arch::IArchitecture* GetArchitecture() const;
 
     // Shows the HUD with its shop and exit buttons usable.
-    void EnableMenu();
+    void EnableMenu() override;
     // Every frame the hook is out: the HUD shows, the shop cannot be opened.
-    void DisbaleFishingButton();
+    void DisbaleFishingButton() override;
     // The hook is back.
-    void EnableFishingButton();
+    void EnableFishingButton() override;
     // Handlers for buttons the scene wires.
     void OnShopButtonPress();
     void OnExitButtonPress();

@@ -13,8 +13,8 @@
 #include "game/ui/CSCodeBindMono.h"
 #include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
-#include "game/world/InputControls.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputControls.h"
+#include "game/core/InputManager.h"
 #include "game/world/OnScreenCustomButton.h"
 
 namespace {

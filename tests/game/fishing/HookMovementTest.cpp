@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "game/fishing/HookMovement.h"
 #include "game/fishing/HookTestFixture.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 
 namespace {
 

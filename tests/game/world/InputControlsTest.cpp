@@ -13,9 +13,9 @@
 #include "engine/input/InputSystemService.h"
 #include "engine/input/Keyboard.h"
 #include "engine/resources/Resources.h"
-#include "game/world/InputControls.h"
+#include "game/core/InputControls.h"
 #include "game/world/InputEx.h"
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 #include "support/GameTest.h"
 
 namespace {

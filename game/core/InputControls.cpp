@@ -1,4 +1,4 @@
-#include "game/world/InputControls.h"
+#include "game/core/InputControls.h"
 
 #include <algorithm>
 

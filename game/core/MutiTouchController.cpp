@@ -1,4 +1,4 @@
-#include "game/world/MutiTouchController.h"
+#include "game/core/MutiTouchController.h"
 
 #include <algorithm>
 

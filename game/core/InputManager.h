@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "game/world/InputControls.h"
+#include "game/core/InputControls.h"
 
 class InputManager : public eng::Component {
 public:

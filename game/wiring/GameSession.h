@@ -10,8 +10,4 @@ public:
     // Best called with no engine context, or with one whose objects are about to go: scene
     // singletons are forgotten, not destroyed.
     static void Reset();
-
-    // For state that GameSession.cpp cannot name (a class template's static): step runs at
-    // every later Reset, after the fixed list. Adding the same step again changes nothing.
-    static void AddResetStep(void (*step)());
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/Events.h"
 #include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
 #include "game/core/SaveSystem.h"
@@ -20,4 +21,8 @@ void GameArchitecture::Init() {
     RegisterModel(std::make_unique<HandBookModel>());
     RegisterModel(std::make_unique<MapModel>());
     RegisterSystem(std::make_unique<SaveSystem>());
+
+    // Every catch counts in the handbook, stored or not.
+    RegisterEvent<FishCaughtEvent>(
+        [this](const FishCaughtEvent& caught) { GetModel<HandBookModel>()->AddFishKilledCount(caught.fishId); });
 }

@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/world/IPointerRelease.h"
+#include "game/core/IPointerRelease.h"
 
 namespace OnScreenInput {
 

@@ -1,4 +1,4 @@
-#include "game/world/InputManager.h"
+#include "game/core/InputManager.h"
 
 std::unique_ptr<::InputControls> InputManager::inputControls;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Registration with the multi-touch guard, for the controls and for press effects that must
 // be undone when their finger is lost.
-#include "game/world/MutiTouchController.h"
+#include "game/core/MutiTouchController.h"
 
 namespace OnScreenInput::MutiTouchEX {
 

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/core/A.h"
+#include "game/ui/B.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/ui/A.h"
+#include "game/world/A.h"

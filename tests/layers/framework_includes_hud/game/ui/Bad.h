@@ -1,0 +1,3 @@
+#pragma once
+#include "game/ui/UIBase.h"
+#include "game/ui/hud/UIInGameButton.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/core/Events.h"
+#include "game/progression/ShopManager.h"

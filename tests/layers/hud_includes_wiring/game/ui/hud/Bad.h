@@ -1,0 +1,3 @@
+#pragma once
+#include "game/world/MainMenu.h"
+#include "game/wiring/GameSession.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/fishing/HookLauncher.h"
+#include "game/content/Scenes.h"
