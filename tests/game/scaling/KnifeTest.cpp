@@ -2,9 +2,12 @@
 // pointer (and stands still behind the done dialog), and the pointer-speed meter it reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "game/content/ScalingContent.h"
 #include "game/core/Knife.h"
 #include "game/core/PlayerStats.h"
@@ -143,6 +146,48 @@ TEST_F(KnifeTest, MeterHoldsAPeakForAFifthOfASecondThenReportsTheCurrentSpeed) {
     engine.Step();
     EXPECT_FALSE(meter->IsMovingLeftToRight());
     EXPECT_NEAR(meter->GetMouseSpeed(), 300, 0.5f);
+}
+
+// The same stroke along the board fish, in a small and a big window: one that takes a second
+// is safe with every knife, a flick in a quarter of a second is fast with every knife.
+TEST_F(KnifeTest, ACarefulStrokeIsSafeAndAFlickIsFastWithEveryKnifeInAnyWindow) {
+    struct Case {
+        int width, height;
+        float seconds;  // to cross the fish, 85 % of the frame's width
+        bool fast;
+    };
+    const Case cases[] = {
+        {360, 640, 1.0f, false}, {1080, 1920, 1.0f, false}, {360, 640, 0.25f, true}, {1080, 1920, 0.25f, true}};
+    int slowest = 1 << 30, fastest = 0;
+    for (const char* name : {"items/knives/Knife1", "items/knives/Knife2", "items/knives/Knife3"}) {
+        auto knife = eng::Resources::Load<Knife>(name);
+        ASSERT_TRUE(knife) << name;
+        slowest = std::min(slowest, knife->maxSpeed);
+        fastest = std::max(fastest, knife->maxSpeed);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << c.seconds << " s");
+        eng::Screen::SetSize(c.width, c.height);
+        const float across = 0.85f * static_cast<float>(c.width);
+        const int frames = static_cast<int>(c.seconds * 60);
+        PointerAt({0.1f * static_cast<float>(c.width), 0.5f * static_cast<float>(c.height)});
+        auto* meter = eng::GameObject::Create("MouseSpeed")->AddComponent<MouseSpeed>();
+        engine.Step();
+        // A hand is not even: every other frame moves half as far again as the one before.
+        float peak = 0;
+        eng::Vec2 at = eng::Pointer::current().position();
+        for (int i = 0; i < frames; ++i) {
+            at.x += across / static_cast<float>(frames) * (i % 2 ? 1.2f : 0.8f);
+            PointerAt(at);
+            engine.Step();
+            peak = std::max(peak, meter->GetMouseSpeed());
+        }
+        if (c.fast)
+            EXPECT_GT(peak, static_cast<float>(fastest));
+        else
+            EXPECT_LT(peak, static_cast<float>(slowest));
+        eng::DestroyImmediate(meter->gameObject());
+    }
 }
 
 TEST_F(KnifeTest, MeterSkipsAFrameWithoutTime) {
