@@ -17,6 +17,7 @@
 #include "game/content/ShopMenuContent.h"
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
+#include "game/fishing/HookLauncher.h"
 #include "game/fishing/ObjectSpawner.h"
 #include "game/platform/GameScene.h"
 #include "game/world/PlayerMovement.h"
@@ -146,7 +147,18 @@ void Build() {
     eng::GameObject* boat = BuildBoat();
     PlayerMovement* player = PlayerRig::BuildPlayer(boat->transform());
     PlayerRig::BuildStationTriggers(boat->transform());
-    BuildHookLauncher(boat->transform(), player->transform(), hud, kFiringPoint);
+    auto* launcher = BuildHookLauncher(boat->transform(), player->transform(), hud, kFiringPoint)->GetComponent<HookLauncher>();
+    // The player holds the rod out while the hook is out, and the line is reeled in to its tip.
+    if (eng::Transform* rod = player->transform()->Find(PlayerRig::kRodName)) {
+        launcher->lineStartPoint = rod->Find(PlayerRig::kRodTipName);
+        const eng::Ref<eng::GameObject> shown = rod->gameObject();
+        launcher->enterFiringStateEvent.Register([shown] {
+            if (shown) shown->SetActive(true);
+        });
+        launcher->enterIdleStateEvent.Register([shown] {
+            if (shown) shown->SetActive(false);
+        });
+    }
     BuildCustomerQueue(boat->transform());
 
     BuildSea(kSeaName, "sea_water", "sea_floor");

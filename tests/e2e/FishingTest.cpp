@@ -16,6 +16,7 @@
 #include "engine/camera/CameraConfiner2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -189,6 +190,20 @@ TEST_F(fishing, FromTheTitleAHookSteeredIntoAFishCatchesItAndComesHome) {
     Tap("r");  // StopFishing
     EXPECT_EQ(state(), State::Retracting);
     EXPECT_EQ(hookExits, 2);
+    // Reeled in on a line from the tip of the rod the player holds out, not from the air.
+    {
+        eng::Transform* rod = player->transform()->Find(PlayerRig::kRodName);
+        ASSERT_TRUE(rod);
+        EXPECT_TRUE(rod->gameObject()->activeInHierarchy());
+        auto* line = hook->GetComponentInChildren<eng::LineRenderer>();
+        ASSERT_TRUE(line && line->enabled() && line->positionCount() == 2);
+        const eng::Vec3 start = line->GetPosition(0);
+        const eng::Vec3 tip = rod->Find(PlayerRig::kRodTipName)->position();
+        EXPECT_NEAR(start.x, tip.x, 1e-3f);
+        EXPECT_NEAR(start.y, tip.y, 1e-3f);
+        EXPECT_LT(std::fabs(start.x - player->transform()->position().x), 2.0f) << "at the player";
+        EXPECT_GT(start.y, player->transform()->position().y + 0.5f) << "held up, above the deck";
+    }
     Run(1.0f);
     EXPECT_LT(View()->orthographicSize, 12.0f);
     EXPECT_GT(View()->orthographicSize, 8.5f);
@@ -198,6 +213,7 @@ TEST_F(fishing, FromTheTitleAHookSteeredIntoAFishCatchesItAndComesHome) {
     EXPECT_FALSE(hook);
     EXPECT_FALSE(launcher->currnetHook);
     EXPECT_TRUE(eng::FindObjectsOfType<HookMovement>().empty());
+    EXPECT_FALSE(player->transform()->Find(PlayerRig::kRodName)->gameObject()->activeSelf()) << "the rod is put away";
     EXPECT_EQ(hookEnters, 1);
     EXPECT_EQ(hookExits, 2);
     Run(3.0f);
