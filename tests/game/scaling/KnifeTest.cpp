@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/content/ScalingContent.h"
 #include "game/core/Knife.h"
@@ -119,6 +121,50 @@ TEST_F(KnifeTest, KnifeFollowsThePointerExceptWhileADoneDialogIsOpen) {
     engine.Step();
     EXPECT_NEAR(knife->transform()->position().x, -1, 1e-3f);
     EXPECT_NEAR(knife->transform()->position().y, 1, 1e-3f);
+}
+
+// The knife the manager makes is kept whole on the board and in view: its tip is never cut
+// off at the frame's edge, nor does it slide off the board under the panels above and below.
+TEST_F(KnifeTest, TheKnifeStaysWholeOnTheBoardInView) {
+    BuildState();
+    auto* cameraObject = eng::GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    eng::Camera* camera = cameraObject->AddComponent<eng::Camera>();  // 10 high, 5.625 wide
+    eng::GameObject* boardObject = eng::GameObject::Create("FishBoard");
+    boardObject->transform()->SetLocalScale({8, 4, 1});  // wider than the view, lower than it
+    auto* board = boardObject->AddComponent<eng::SpriteRenderer>();
+    board->sprite = "white";
+    KnifeManager* manager = MakeKnifeManager(MakeKnifeAsset("Knife1", 1, 0.2f, 800));
+    manager->board = board;
+    engine.Step();
+    KnifeMovement* knife = eng::FindObjectOfType<KnifeMovement>();
+    ASSERT_TRUE(knife);
+    auto* drawn = knife->GetComponentInChildren<eng::SpriteRenderer>();
+    ASSERT_TRUE(drawn);
+
+    struct Case {
+        eng::Vec2 pointer;  // fraction of the frame
+        bool free;          // the knife lies where the pointer is
+    };
+    const Case cases[] = {{{0.4f, 0.5f}, true}, {{0.99f, 0.5f}, false}, {{0.5f, 0.98f}, false},
+                          {{0.01f, 0.02f}, false}, {{0.99f, 0.99f}, false}};
+    const eng::Vec2 frame{static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())};
+    const float viewHalfWidth = 5.0f * camera->aspect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pointer.x << "," << c.pointer.y);
+        const eng::Vec2 pointer{c.pointer.x * frame.x, c.pointer.y * frame.y};
+        PointerAt(pointer);
+        engine.Step();
+        const eng::Bounds box = drawn->bounds();
+        EXPECT_GE(box.min().x, -viewHalfWidth - 1e-3f);
+        EXPECT_LE(box.max().x, viewHalfWidth + 1e-3f);
+        EXPECT_GE(box.min().y, -2 - 1e-3f);
+        EXPECT_LE(box.max().y, 2 + 1e-3f);
+        const eng::Vec2 world = camera->ScreenToWorldPoint(pointer);
+        const eng::Vec3 at = knife->transform()->position();
+        EXPECT_EQ(std::fabs(at.x - world.x) < 1e-3f && std::fabs(at.y - world.y) < 1e-3f, c.free);
+    }
 }
 
 TEST_F(KnifeTest, MeterHoldsAPeakForAFifthOfASecondThenReportsTheCurrentSpeed) {
