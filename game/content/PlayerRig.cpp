@@ -1,7 +1,6 @@
 #include "game/content/PlayerRig.h"
 
 #include <cmath>
-
 #include <memory>
 
 #include "engine/animation/Animator.h"
@@ -83,6 +82,7 @@ void BuildStationSign(eng::Transform* station, const char* picture) {
     part("Post", "white", {-0.55f, 0.8f}, {0.08f, 1.6f}, {0.45f, 0.3f, 0.18f, 1});
     part("Sign", picture, {-0.55f, 1.9f}, {0.55f, 0.55f}, eng::Color::white());
 }
+
 // A thin dark pole from the hands to the tip, drawn in front of the player.
 void BuildRod(eng::Transform* player) {
     eng::GameObject* rod = eng::GameObject::Create(kRodName, player);
