@@ -219,7 +219,10 @@ bool PhysicsWorld::BuildFixtures(Collider2D* c, const Affine2& frame, bool force
     c->rt_.frameValid = true;
     shapes_.Clear();
     c->BuildShapes(frame, shapes_);
-    if (shapes_.problem() && !c->rt_.warned) {
+    // A shape degenerate from the start is a data fault; one that had area and shrank to
+    // nothing (a dying fish, a closing door) is simply out of physics until it grows back.
+    if (!shapes_.problem()) c->rt_.hadArea = true;
+    else if (!c->rt_.hadArea && !c->rt_.warned) {
         c->rt_.warned = true;
         Log::Warning("Collider on \"{}\" {}; that part is left out of physics", c->name(), shapes_.problem());
     }

@@ -37,6 +37,7 @@ struct HookLook {
 constexpr float kHookClearance = 0.5f;
 
 constexpr eng::Color kFishingLine{1, 1, 1, 0.6f};
+constexpr float kPictureScale = 2.5f;
 
 constexpr HookLook kHooks[] = {
     {HookTemplates::kHook1, eng::Color::white(), 1.0f},
@@ -48,7 +49,10 @@ constexpr HookLook kHooks[] = {
 void BuildHook(eng::GameObject* root, const HookLook& look) {
     root->transform()->SetLocalScale({look.size, look.size, 1});
 
-    auto* sprite = root->AddComponent<eng::SpriteRenderer>();
+    // Drawn at two and a half times the picture's size, hanging from the eye, so it reads on a phone's screen.
+    eng::GameObject* picture = eng::GameObject::Create(HookTemplates::kPictureName, root->transform());
+    picture->transform()->SetLocalScale({kPictureScale, kPictureScale, 1});
+    auto* sprite = picture->AddComponent<eng::SpriteRenderer>();
     sprite->sprite = "hook";
     sprite->color = look.tint;
     sprite->sortingOrder = 10;
@@ -59,8 +63,8 @@ void BuildHook(eng::GameObject* root, const HookLook& look) {
 
     auto* collider = root->AddComponent<eng::CircleCollider2D>();
     collider->SetIsTrigger(true);
-    collider->SetRadius(0.2f);
-    collider->SetOffset({0, -0.3f});
+    collider->SetRadius(0.35f);  // round the bend of the drawn hook
+    collider->SetOffset({0, -0.75f});
 
     // The sinking hook's trail and the line it is reeled in on are one fishing line: the same
     // pale colour and the same thin width.

@@ -23,6 +23,7 @@ int ObstacleMask();
 inline constexpr const char* kLauncherName = "HookLauncher";
 inline constexpr const char* kFiringPointName = "FiringPoint";
 inline constexpr const char* kLineName = "Line";
+inline constexpr const char* kPictureName = "Picture";  // the hook's drawing, a child of the hook
 
 }  // namespace HookTemplates
 

@@ -17,6 +17,7 @@
 #include "game/content/ShopMenuContent.h"
 #include "game/content/StateObjects.h"
 #include "game/content/UIContent.h"
+#include "game/fishing/HookLauncher.h"
 #include "game/fishing/ObjectSpawner.h"
 #include "game/platform/GameScene.h"
 #include "game/world/PlayerMovement.h"
@@ -34,7 +35,11 @@ constexpr eng::Vec2 kHullCollider{22.0f, 1.0f};  // the boat's solid body, water
 
 // The sea's solid edges are this thick, and reach this far past the sea's corners.
 constexpr float kEdge = 1.0f;
-constexpr float kSeaDepthPastFloor = 2.0f;
+// The ground under the sand reaches this far down, so that with the hook on the floor the
+// camera can still go low enough to show it, and the fish beside it, above the on-screen
+// controls along the bottom of the frame (about a third of the view at the hook's zoom).
+constexpr float kSeaDepthPastFloor = 9.0f;
+constexpr eng::Color kGround{0.55f, 0.42f, 0.26f, 1.0f};
 constexpr float kWaterTop = 0.0f;
 // The camera sees no further than this around the sea.
 constexpr float kSky = 7.0f;
@@ -81,6 +86,12 @@ eng::GameObject* BuildSea(const char* name, const char* waterSprite, const char*
     sand->transform()->SetPosition({0, kSeaFloorY - 0.25f, 0});
     sand->transform()->SetLocalScale({width / 12.0f, 1, 1});
     SceneBuilders::Sprite(sand, floorSprite, kSandOrder);
+    // Packed sand from under the sand's picture down to the bottom of the sea's box.
+    const float groundTop = kSeaFloorY - 0.9f;
+    eng::GameObject* ground = eng::GameObject::Create("Ground", floor->transform());
+    ground->transform()->SetPosition({0, (groundTop + bottom) * 0.5f, 0});
+    ground->transform()->SetLocalScale({width, groundTop - bottom, 1});
+    SceneBuilders::Sprite(ground, "white", kSandOrder - 1, kGround);
 
     SolidBox(kLeftWallName, sea->transform(), eng::Bounds::FromMinMax({kSeaLeft - kEdge, bottom}, {kSeaLeft, kWaterTop}));
     SolidBox(kRightWallName, sea->transform(),
@@ -136,7 +147,18 @@ void Build() {
     eng::GameObject* boat = BuildBoat();
     PlayerMovement* player = PlayerRig::BuildPlayer(boat->transform());
     PlayerRig::BuildStationTriggers(boat->transform());
-    BuildHookLauncher(boat->transform(), player->transform(), hud, kFiringPoint);
+    auto* launcher = BuildHookLauncher(boat->transform(), player->transform(), hud, kFiringPoint)->GetComponent<HookLauncher>();
+    // The player holds the rod out while the hook is out, and the line is reeled in to its tip.
+    if (eng::Transform* rod = player->transform()->Find(PlayerRig::kRodName)) {
+        launcher->lineStartPoint = rod->Find(PlayerRig::kRodTipName);
+        const eng::Ref<eng::GameObject> shown = rod->gameObject();
+        launcher->enterFiringStateEvent.Register([shown] {
+            if (shown) shown->SetActive(true);
+        });
+        launcher->enterIdleStateEvent.Register([shown] {
+            if (shown) shown->SetActive(false);
+        });
+    }
     BuildCustomerQueue(boat->transform());
 
     BuildSea(kSeaName, "sea_water", "sea_floor");

@@ -84,7 +84,7 @@ void BuildMapPanel(eng::GameObject* root) {
     RectTransform* window = skeleton.window;
     eng::ui::Text* content = WidgetLayout::Label(Rect("ContentText", window, {0.5f, 1}, {0, -85}, {380, 90}), "", 30);
     eng::ui::Button* yes = TextButton("YesButton", window, "shop_btn_upgrade", {-95, 55}, "是");
-    eng::ui::Button* no = TextButton("NoButton", window, "shop_btn_upgrade", {95, 55}, "否");
+    eng::ui::Button* no = TextButton("NoButton", window, "dialog_btn_no", {95, 55}, "否");
 
     CodeBind::RecordEntries(*skeleton.bind, UIMapPanelEntries{
         .UIMaskButton = skeleton.maskButton,

@@ -1,5 +1,6 @@
 #include "game/content/PlayerRig.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/animation/Animator.h"
@@ -81,6 +82,20 @@ void BuildStationSign(eng::Transform* station, const char* picture) {
     part("Post", "white", {-0.55f, 0.8f}, {0.08f, 1.6f}, {0.45f, 0.3f, 0.18f, 1});
     part("Sign", picture, {-0.55f, 1.9f}, {0.55f, 0.55f}, eng::Color::white());
 }
+
+// A thin dark pole from the hands to the tip, drawn in front of the player.
+void BuildRod(eng::Transform* player) {
+    eng::GameObject* rod = eng::GameObject::Create(kRodName, player);
+    const eng::Vec2 along = kRodTip - kRodGrip;
+    eng::GameObject* pole = eng::GameObject::Create("Pole", rod->transform());
+    pole->transform()->SetLocalPosition((kRodGrip + kRodTip) * 0.5f);
+    pole->transform()->SetLocalRotation(std::atan2(along.y, along.x) * eng::Mathf::Rad2Deg);
+    pole->transform()->SetLocalScale({along.magnitude(), 0.06f, 1});
+    SceneBuilders::Sprite(pole, "white", 11, eng::Color::FromHex("#5D4037"));
+    eng::GameObject::Create(kRodTipName, rod->transform())->transform()->SetLocalPosition(kRodTip);
+    rod->SetActive(false);
+}
+
 }  // namespace
 
 PlayerMovement* BuildPlayer(eng::Transform* boat) {
@@ -101,6 +116,7 @@ PlayerMovement* BuildPlayer(eng::Transform* boat) {
     movement->scalingScene = Scenes::kScaling;
     // After the movement, so that each frame's animation sees that frame's walking.
     AddAnimation(player);
+    BuildRod(player->transform());
     return movement;
 }
 

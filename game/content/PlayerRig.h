@@ -20,6 +20,12 @@ class UIInGameButton;
 namespace PlayerRig {
 
 inline constexpr const char* kPlayerName = "Player";
+// The player's fishing rod, held out towards the bow while the hook is out, and its tip, where
+// the line is reeled in to.
+inline constexpr const char* kRodName = "Rod";
+inline constexpr const char* kRodTipName = "RodTip";
+inline constexpr eng::Vec2 kRodGrip{-0.1f, 0.45f};  // the hands, in the player's space
+inline constexpr eng::Vec2 kRodTip{-1.7f, 1.6f};
 inline constexpr const char* kMainCameraName = "Main Camera";
 inline constexpr const char* kRigName = "CameraManager";
 inline constexpr const char* kHubViewName = "HubView";
@@ -46,6 +52,8 @@ inline constexpr const char* kPlayerController = "PlayerFisher";
 // "Walking" and "Idle" of PlayerAnimationStateMaster; PlayerController swaps the controller
 // with the equipped skin), a trigger collider, InterationsHandler and PlayerMovement (loading
 // the scaling scene from its station).
+// Under it the rod kRodName (inactive: the hub shows it while the hook is out) with its tip
+// kRodTipName.
 PlayerMovement* BuildPlayer(eng::Transform* boat);
 
 // "Fishing Trigger", "Scaling Trigger" and "Feeding Trigger" under boat, each marked on the deck

@@ -266,7 +266,9 @@ void BuildScalingScene(const ScalingContent::ScreenBuilder& buildScreen) {
     eng::GameObject::Create("ScalingSceneManager")->AddComponent<ScalingSceneManager>();
 
     eng::GameObject* knives = eng::GameObject::Create("KnifeManager");
-    knives->AddComponent<KnifeManager>()->defaultKnife = eng::Resources::Load<Knife>("items/knives/Knife1");
+    auto* knifeManager = knives->AddComponent<KnifeManager>();
+    knifeManager->defaultKnife = eng::Resources::Load<Knife>("items/knives/Knife1");
+    knifeManager->board = board->GetComponent<eng::SpriteRenderer>();
 
     eng::GameObject::Create("MouseSpeed")->AddComponent<MouseSpeed>();
 

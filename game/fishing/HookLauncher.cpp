@@ -151,7 +151,7 @@ void HookLauncher::enterFiringState() {
 
 void HookLauncher::enterRetractingState() {
     if (currentHookMovement) currentHookMovement->RetractHook(firingPoint.Get());
-    if (currentHookTrail) currentHookTrail->enableRetractionLine(firingPoint.Get());
+    if (currentHookTrail) currentHookTrail->enableRetractionLine(lineStartPoint ? lineStartPoint.Get() : firingPoint.Get());
     enterRetractStateEvent.Trigger();
     if (currentHookAttacking) currentHookAttacking->isRetracting = true;
 }

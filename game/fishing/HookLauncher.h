@@ -39,6 +39,9 @@ public:
     eng::Ref<eng::Transform> firingPoint;
     eng::Ref<HudControls> uiInGameButton;  // the HUD (UIInGameButton)
     eng::Ref<eng::Transform> playerTransform;
+    // Where the line runs from while the hook is reeled in (the rod's tip); the firing point
+    // when unset.
+    eng::Ref<eng::Transform> lineStartPoint;
 
     eng::Ref<eng::GameObject> currnetHook;
     eng::Ref<HookMovement> currentHookMovement;

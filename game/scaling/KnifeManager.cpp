@@ -38,6 +38,7 @@ void KnifeManager::Start() {
         return;
     }
     movement->SetKnife(currentKnife);
+    movement->board = board;
     const int level = GameArchitecture::Interface()->GetModel<ShopPanelModel>()->GetKnifeLevel();
     movement->SetKnifeDamage(currentKnife->damage + currentKnife->upgradDamage * static_cast<float>(level));
     movement->SetKnifeSpeed(currentKnife->maxSpeed);

@@ -8,11 +8,15 @@
 
 class Knife;
 class KnifeMovement;
+namespace eng {
+class SpriteRenderer;
+}  // namespace eng
 
 class KnifeManager : public eng::Component {
 public:
     std::shared_ptr<Knife> defaultKnife;  // scene data
     std::shared_ptr<Knife> currentKnife;  // the knife in use
+    eng::Ref<eng::SpriteRenderer> board;  // scene data: the knife it makes is kept on it
 
     void Start() override;
 };

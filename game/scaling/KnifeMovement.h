@@ -1,6 +1,8 @@
 #pragma once
-// The knife in the scaling scene follows the pointer. It decides nothing on contact: the
-// scales read its damage, its speed limit and the pointer's speed when it touches them.
+// The knife in the scaling scene follows the pointer, kept whole on the board and in view (so
+// neither its tip is cut off at the frame's edge nor does it slide under the screen's panels
+// above and below the board). It decides nothing on contact: the scales read its damage, its
+// speed limit and the pointer's speed when it touches them.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -8,6 +10,10 @@
 
 class Knife;
 class MouseSpeed;
+namespace eng {
+class Camera;
+class SpriteRenderer;
+}  // namespace eng
 
 class KnifeMovement : public eng::Component {
 public:
@@ -16,6 +22,7 @@ public:
 
     std::shared_ptr<Knife> knife;
     eng::Ref<MouseSpeed> mouseSpeedScript;
+    eng::Ref<eng::SpriteRenderer> board;  // where the knife is kept; none: wherever the pointer is
     float knifeDamage = 0;  // durability taken per accepted contact
     int knifeMaxSpeed = 0;  // pointer speed above which a plain scale may break
 
@@ -30,4 +37,7 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    void KeepOnTheBoard(const eng::Camera& camera);
 };

@@ -2,9 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 
 namespace {
 eng::Vec3 PointerPosition() { return eng::Vec3(eng::Pointer::current().position()); }
+
+// Reference pixels per window pixel.
+float ToReference() {
+    const int height = eng::Screen::height();
+    return height > 0 ? MouseSpeed::kReferenceHeight / static_cast<float>(height) : 1.0f;
+}
 }  // namespace
 
 void MouseSpeed::Start() { lastMousePosition = PointerPosition(); }
@@ -18,7 +25,7 @@ void MouseSpeed::Update() {
         return;
     }
     mouseDelta = position - lastMousePosition;
-    const float speed = mouseDelta.magnitude() / dt;
+    const float speed = mouseDelta.magnitude() * ToReference() / dt;
     if (speed > maxSpeed) {
         maxSpeed = speed;
         dropTimer = timeToReset;

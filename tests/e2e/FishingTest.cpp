@@ -3,6 +3,7 @@
 // home again, and the camera following and zooming on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "engine/camera/CameraConfiner2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +38,7 @@
 #include "game/world/CameraManager.h"
 #include "game/world/InterationsHandler.h"
 #include "game/world/MainMenu.h"
+#include "game/world/OnScreenCustomButton.h"
 #include "game/world/PlayerMovement.h"
 #include "support/BootToHub.h"
 
@@ -186,6 +190,20 @@ TEST_F(fishing, FromTheTitleAHookSteeredIntoAFishCatchesItAndComesHome) {
     Tap("r");  // StopFishing
     EXPECT_EQ(state(), State::Retracting);
     EXPECT_EQ(hookExits, 2);
+    // Reeled in on a line from the tip of the rod the player holds out, not from the air.
+    {
+        eng::Transform* rod = player->transform()->Find(PlayerRig::kRodName);
+        ASSERT_TRUE(rod);
+        EXPECT_TRUE(rod->gameObject()->activeInHierarchy());
+        auto* line = hook->GetComponentInChildren<eng::LineRenderer>();
+        ASSERT_TRUE(line && line->enabled() && line->positionCount() == 2);
+        const eng::Vec3 start = line->GetPosition(0);
+        const eng::Vec3 tip = rod->Find(PlayerRig::kRodTipName)->position();
+        EXPECT_NEAR(start.x, tip.x, 1e-3f);
+        EXPECT_NEAR(start.y, tip.y, 1e-3f);
+        EXPECT_LT(std::fabs(start.x - player->transform()->position().x), 2.0f) << "at the player";
+        EXPECT_GT(start.y, player->transform()->position().y + 0.5f) << "held up, above the deck";
+    }
     Run(1.0f);
     EXPECT_LT(View()->orthographicSize, 12.0f);
     EXPECT_GT(View()->orthographicSize, 8.5f);
@@ -195,6 +213,7 @@ TEST_F(fishing, FromTheTitleAHookSteeredIntoAFishCatchesItAndComesHome) {
     EXPECT_FALSE(hook);
     EXPECT_FALSE(launcher->currnetHook);
     EXPECT_TRUE(eng::FindObjectsOfType<HookMovement>().empty());
+    EXPECT_FALSE(player->transform()->Find(PlayerRig::kRodName)->gameObject()->activeSelf()) << "the rod is put away";
     EXPECT_EQ(hookEnters, 1);
     EXPECT_EQ(hookExits, 2);
     Run(3.0f);
@@ -242,6 +261,31 @@ TEST_F(fishing, AHookLeftAloneRestsOnTheSeaFloorAndTheFishStayInTheSea) {
     EXPECT_LT(resting, HubScene::kSeaFloorY + 1.0f);
     Run(1.0f);
     EXPECT_FLOAT_EQ(hook->transform()->position().y, resting);
+
+    // In every window shape the resting hook, and the lowest water a fish swims in, are seen
+    // above the on-screen controls along the bottom, not under them and the thumbs on them.
+    for (const eng::Vec2 size : {eng::Vec2{540, 960}, eng::Vec2{360, 640}, eng::Vec2{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        eng::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Run(0.1f);
+        float controlsTop = 0;
+        for (auto* control : eng::FindObjectsOfType<OnScreenInput::OnScreenCustomButton>()) {
+            if (!control->isActiveAndEnabled()) continue;
+            if (auto* canvas = control->GetComponentInParent<eng::ui::Canvas>()) canvas->UpdateLayout();
+            eng::Vec2 corners[4];
+            static_cast<eng::ui::RectTransform*>(control->transform())->GetWorldCorners(corners);
+            if (corners[0].y < 0.5f * static_cast<float>(eng::Screen::height())) controlsTop = std::max(controlsTop, corners[1].y);
+        }
+        ASSERT_GT(controlsTop, 0) << "no controls along the bottom while fishing";
+        auto* picture = hook->GetComponentInChildren<eng::SpriteRenderer>();
+        ASSERT_TRUE(picture);
+        EXPECT_GT(View()->WorldToScreenPoint(picture->bounds().min()).y, controlsTop) << "the hook";
+        EXPECT_GT(View()->WorldToScreenPoint({0, HubScene::FishWater().min().y - 0.5f}).y, controlsTop) << "the fish";
+        // Big enough to make out: a finger's width across on a phone.
+        const eng::Vec2 drawn = View()->WorldToScreenPoint(picture->bounds().max()) - View()->WorldToScreenPoint(picture->bounds().min());
+        EXPECT_GE(drawn.y, 0.03f * static_cast<float>(eng::Screen::height()));
+    }
+    eng::Screen::SetSize(540, 960);
 
     Run(30.0f);  // the rod's time runs out, the hook comes home, the sea fills up
     EXPECT_EQ(state(), State::Idle);

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -153,6 +154,34 @@ protected:
         ASSERT_TRUE(fish->cutMarkerObject()->activeSelf());
     }
 
+    static float Reach(ScaleHealth* scale) {
+        auto* circle = scale->GetComponent<eng::CircleCollider2D>();
+        return circle ? circle->radius() * scale->transform()->lossyScale().x : 0.0f;
+    }
+    static float SmallestScaleReach() {
+        float smallest = 1e9f;
+        for (ScaleHealth* scale : BoardFish()->GetComponentsInChildren<ScaleHealth>()) smallest = std::min(smallest, Reach(scale));
+        return smallest;
+    }
+    // A height halfway between the row of scales nearest the middle and the next row.
+    static float BetweenTwoRows() {
+        const auto scales = BoardFish()->GetComponentsInChildren<ScaleHealth>();
+        ScaleHealth* middle = nullptr;
+        for (ScaleHealth* scale : scales)
+            if (!middle || std::fabs(scale->transform()->position().y) < std::fabs(middle->transform()->position().y))
+                middle = scale;
+        EXPECT_TRUE(middle);
+        if (!middle) return 0;
+        const float y0 = middle->transform()->position().y;
+        float next = y0;
+        for (ScaleHealth* scale : scales) {
+            const float y = scale->transform()->position().y;
+            if (std::fabs(y - y0) > Reach(middle) && (next == y0 || std::fabs(y - y0) < std::fabs(next - y0))) next = y;
+        }
+        EXPECT_NE(next, y0) << "one row of scales only";
+        return 0.5f * (y0 + next);
+    }
+
     int Removed() const {
         int n = 0;
         for (ScaleHealth* scale : BoardFish()->GetComponentsInChildren<ScaleHealth>(true)) n += scale->IsSucess();
@@ -188,13 +217,18 @@ TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
     EXPECT_EQ(value->text(), "0/" + std::to_string(Manager()->numOfScales * caught[0]->scaleValue));
     EXPECT_EQ(left->text(), "2");
 
-    // A stroke from the right scrapes nothing.
+    // A stroke from the right scrapes nothing. It runs between two rows of scales, so the
+    // blade meets each scale it touches well inside its reach rather than grazing it with a
+    // corner, in steps far shorter than a scale even where a frame has no physics step.
     {
         ScaleContoller* fish = BoardFish();
-        const eng::Vec2 from = ToScreen({3.5f, 0});
-        const eng::Vec2 to = ToScreen({-3.5f, 0});
+        const float y = BetweenTwoRows();
+        const eng::Vec2 from = ToScreen({3.5f, y});
+        const eng::Vec2 to = ToScreen({-3.5f, y});
+        const float step = ToScreen({SmallestScaleReach() * 0.25f, 0}).x - ToScreen({0, 0}).x;
+        ASSERT_GT(step, 0.5f);
         PointerTo(from, true);
-        for (float x = from.x; x > to.x; x -= 12) PointerTo({x, from.y}, true);
+        for (float x = from.x; x > to.x; x -= step) PointerTo({x, from.y}, true);
         PointerTo(to, false);
         EXPECT_EQ(fish->curScale, 0);
         EXPECT_EQ(Manager()->GetTotalValue(), 0);

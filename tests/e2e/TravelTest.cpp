@@ -171,6 +171,36 @@ TEST_F(travel, YesSwapsTheSeaBehindTheClosedWipeAndOpensItASecondLaterAndBackAga
     ExpectSeaOf(101);
 }
 
+// The dialog's two answers look different: a green yes and a red no.
+TEST_F(travel, TheDialogsYesIsGreenAndItsNoIsRed) {
+    TapWidget("MapButton");
+    ASSERT_TRUE(DialogShown());
+    engine.RunFrames(30);  // the window has grown to its size
+    const eng::Image frame = eng::Offscreen::RenderFrame(540, 960);
+    // The mean colour of the middle of a button, between its label's strokes.
+    auto colourOf = [&frame](const char* name) {
+        eng::GameObject* go = eng::GameObject::Find(name);
+        EXPECT_TRUE(go) << name;
+        if (!go) return eng::Color{};
+        eng::Vec2 corners[4];
+        static_cast<eng::ui::RectTransform*>(go->transform())->GetWorldCorners(corners);
+        eng::Color sum{0, 0, 0, 0};
+        int n = 0;
+        for (float fy : {0.2f, 0.8f})
+            for (float fx = 0.1f; fx < 0.95f; fx += 0.1f) {
+                const int x = static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * fx);
+                const int y = static_cast<int>(corners[0].y + (corners[2].y - corners[0].y) * fy);
+                const eng::Color c = frame.At(x, frame.height - 1 - y);
+                sum.r += c.r, sum.g += c.g, sum.b += c.b, ++n;
+            }
+        return eng::Color{sum.r / n, sum.g / n, sum.b / n, 1};
+    };
+    const eng::Color yes = colourOf("YesButton");
+    const eng::Color no = colourOf("NoButton");
+    EXPECT_GT(yes.g, yes.r + 0.15f) << "yes is green";
+    EXPECT_GT(no.r, no.g + 0.15f) << "no is red";
+}
+
 TEST_F(travel, NoAndTheDimmedBackgroundOnlyCloseTheDialog) {
     struct Case {
         const char* widget;

@@ -1,4 +1,4 @@
-// The order in which the engine calls components: the game's Parts lean on it everywhere.
+// The order in which the engine calls components: the whole game leans on it.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -161,6 +161,23 @@ TEST_F(ColliderTest, ZeroScaleOrSizeIsLeftOutWithOneWarningAndComesBack) {
     EXPECT_EQ(capture.Count("has no area"), 2);
 }
 
+// A dying fish or a closing door shrinks its collider to nothing on purpose: out of physics,
+// but nothing for the log.
+TEST_F(ColliderTest, AColliderThatShrinksToNothingLeavesPhysicsWithoutAWarning) {
+    LogCapture capture;
+    GameObject* door = MakeObject("Door", {0, 0});
+    auto* box = AddBox(door, {1, 1});
+    auto* circle = AddCircle(MakeObject("Fish", {3, 0}), 0.5f);
+    FixedSteps(engine, 1);
+    ASSERT_EQ(Physics2D::OverlapPoint({0.2f, 0}), box);
+    door->transform()->SetLocalScale({0, 0, 1});
+    circle->transform()->SetLocalScale({0, 0, 1});
+    FixedSteps(engine, 2);
+    EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
+    EXPECT_FALSE(Physics2D::OverlapPoint({3, 0}));
+    EXPECT_EQ(capture.Count("has no area"), 0);
+}
+
 TEST_F(ColliderTest, ChildColliderOfABodyMovesWithItAndReshapesWhenMovedWithin) {
     GameObject* fish = MakeObject("Fish", {0, 0});
     auto* rb = fish->AddComponent<Rigidbody2D>();

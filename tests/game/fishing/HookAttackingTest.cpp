@@ -4,6 +4,8 @@
 #include "game/fishing/Health.h"
 #include "game/fishing/HookAttacking.h"
 #include "game/fishing/HookTestFixture.h"
+#include "game/world/Key.h"
+#include "game/core/SaveSystem.h"
 
 namespace {
 
@@ -74,6 +76,17 @@ TEST_F(HookAttackingTest, OnlyTheTargetTagIsHurtAndNothingWhileRetracting) {
     attacking->OnTriggerEnter2D(other);
     EXPECT_FLOAT_EQ(HealthOf(fish), 5.0f);
     EXPECT_FLOAT_EQ(HealthOf(other), 3.0f);
+}
+
+// A key opens whatever the hook is doing: still within its first cooldown, or on the way home.
+TEST_F(HookAttackingTest, AKeyTouchedOnTheWayHomeStillOpens) {
+    eng::Collider2D* touched = Touchable("Key", "Key", false);
+    auto* key = touched->gameObject()->AddComponent<GameLogic::Components::Door::Key>();
+    key->id = 7;
+    attacking->isRetracting = true;
+    attacking->OnTriggerEnter2D(touched);
+    EXPECT_TRUE(key->IsOpen());
+    EXPECT_EQ(Arch()->GetSystem<SaveSystem>()->GetInt(GameLogic::Components::Door::Key::PrefsKey(7), 0), 1);
 }
 
 TEST_F(HookAttackingTest, AFishWithoutHealthIsReportedAndCostsNoCooldown) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
@@ -237,22 +238,125 @@ TEST_F(HookLauncherTest, StopFishingRightAfterTheCastEndsInIdleTheSameFrame) {
 }
 
 TEST_F(HookLauncherTest, StopFishingOutsideFiringDoesNothing) {
-    Tap("r");  // Inactive
+    // A frame of its own sees each release, so that every press is a new one.
+    auto press = [this] {
+        Tap("r");
+        engine.Step();
+    };
+    press();
     EXPECT_EQ(state(), State::Inactive);
+    EXPECT_EQ(retractEntries, 0);
 
     StartGame();
-    Tap("r");
+    press();
     EXPECT_EQ(state(), State::Idle);
+    EXPECT_EQ(retractEntries, 0);
     EXPECT_FALSE(launcher->currnetHook);
 
     Cast();
     launcher->setLauncherState(State::Retracting);
     ASSERT_TRUE(launcher->currnetHook);
-    launcher->currnetHook->transform()->SetPosition({0, -40, 0});  // far from home
-    Tap("r");
+    eng::Ref<eng::GameObject> hook = launcher->currnetHook;
+    hook->transform()->SetPosition({0, -40, 0});  // far from home
+    press();
     EXPECT_EQ(state(), State::Retracting);
+    EXPECT_TRUE(hook);
     EXPECT_EQ(retractEntries, 1);
     EXPECT_EQ(idleEntries, 1);
+
+    // The same presses do stop a hook that is out.
+    hook->transform()->SetPosition(launcher->firingPoint->position());
+    engine.Step();
+    ASSERT_EQ(state(), State::Idle);
+    Cast();
+    launcher->currnetHook->transform()->SetPosition({0, -40, 0});
+    press();
+    EXPECT_EQ(state(), State::Retracting);
+    EXPECT_EQ(retractEntries, 2);
+}
+
+// The hook is home, and destroyed, once it is within 0.3 of the firing point, not before.
+TEST_F(HookLauncherTest, TheHookIsHomeWithinThreeTenthsOfTheFiringPoint) {
+    struct Case {
+        float away;
+        bool home;
+    };
+    const Case cases[] = {{0.35f, false}, {0.29f, true}, {0.0f, true}};
+    StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        Cast();
+        launcher->setLauncherState(State::Retracting);
+        ASSERT_TRUE(launcher->currentHookMovement);
+        eng::Ref<eng::GameObject> hook = launcher->currnetHook;
+        launcher->currentHookMovement->retractionSpeed = 0;  // held where it is put
+        const eng::Vec3 home = launcher->firingPoint->position();
+        hook->transform()->SetPosition({home.x + c.away * 0.6f, home.y - c.away * 0.8f, home.z + 5});
+        engine.Step();
+        EXPECT_EQ(state(), c.home ? State::Idle : State::Retracting);
+        EXPECT_EQ(static_cast<bool>(hook), !c.home);
+        if (!c.home) {
+            hook->transform()->SetPosition(home);
+            engine.Step();
+            ASSERT_EQ(state(), State::Idle);
+        }
+    }
+}
+
+// The sea's loop channel: the launcher leaves it at its first frame, stops it at every cast
+// and leaves it alone on the way home (asking for "wave" again plays nothing of itself).
+TEST_F(HookLauncherTest, ACastStopsTheLoopChannel) {
+    eng::AudioSource* loop = AudioManager::Instance()->LoopSound.Get();
+    ASSERT_TRUE(loop);
+    auto playWaves = [loop] {
+        loop->clip = AudioManager::Instance()->GetAudioClip("wave");
+        loop->Play();
+    };
+    playWaves();
+    StartGame();
+    Frames(2);
+    EXPECT_TRUE(loop->isPlaying());
+
+    Cast();
+    EXPECT_FALSE(loop->isPlaying());
+    playWaves();
+    Tap("r");  // home at once
+    ASSERT_EQ(state(), State::Idle);
+    EXPECT_TRUE(loop->isPlaying()) << "only a cast stops it";
+}
+
+// Behind the sinking hook a trail that lasts the rod's time under water and a little more;
+// on the way home the trail goes and the line runs from the firing point to the hook.
+TEST_F(HookLauncherTest, TheTrailFollowsTheSinkingHookAndTheLineTheHookComingHome) {
+    SetRodCounter(5);  // Rod2: 16 s under water
+    StartGame();
+    Cast();
+    Frames(30);
+    ASSERT_TRUE(launcher->currentHookTrail);
+    HookTrailManager* trail = launcher->currentHookTrail.Get();
+    ASSERT_TRUE(trail->trailRenderer && trail->lineRenderer);
+    EXPECT_TRUE(trail->trailRenderer->enabled());
+    EXPECT_FLOAT_EQ(trail->trailRenderer->time, 16.0f + static_cast<float>(trail->bufferTime));
+    EXPECT_FLOAT_EQ(trail->trailRenderer->startWidth, trail->width);
+    EXPECT_FLOAT_EQ(trail->lineRenderer->endWidth, trail->width);
+    EXPECT_FALSE(trail->startpoint);
+
+    launcher->currnetHook->transform()->SetPosition({3, -30, 0});
+    Tap("r");
+    ASSERT_EQ(state(), State::Retracting);
+    engine.Step();
+    EXPECT_FALSE(trail->trailRenderer->enabled());
+    ASSERT_TRUE(trail->lineRenderer->enabled());
+    ASSERT_EQ(trail->lineRenderer->positionCount(), 2);
+    const eng::Vec3 start = trail->lineRenderer->GetPosition(0);
+    const eng::Vec3 end = trail->lineRenderer->GetPosition(1);
+    const eng::Vec3 home = launcher->firingPoint->position();
+    const eng::Vec3 hook = launcher->currnetHook->transform()->position();
+    EXPECT_NEAR(start.x, home.x, 1e-4f);
+    EXPECT_NEAR(start.y, home.y, 1e-4f);
+    EXPECT_NEAR(end.x, hook.x, 1e-4f);
+    EXPECT_NEAR(end.y, hook.y, 1e-4f);
+    EXPECT_LT(end.y, -29.0f);
 }
 
 TEST_F(HookLauncherTest, AFullStoreAndTheTimeLimitInOneFrameRetractOnce) {

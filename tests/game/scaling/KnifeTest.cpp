@@ -2,9 +2,14 @@
 // pointer (and stands still behind the done dialog), and the pointer-speed meter it reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "game/content/ScalingContent.h"
 #include "game/core/Knife.h"
 #include "game/core/PlayerStats.h"
@@ -118,6 +123,50 @@ TEST_F(KnifeTest, KnifeFollowsThePointerExceptWhileADoneDialogIsOpen) {
     EXPECT_NEAR(knife->transform()->position().y, 1, 1e-3f);
 }
 
+// The knife the manager makes is kept whole on the board and in view: its tip is never cut
+// off at the frame's edge, nor does it slide off the board under the panels above and below.
+TEST_F(KnifeTest, TheKnifeStaysWholeOnTheBoardInView) {
+    BuildState();
+    auto* cameraObject = eng::GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    eng::Camera* camera = cameraObject->AddComponent<eng::Camera>();  // 10 high, 5.625 wide
+    eng::GameObject* boardObject = eng::GameObject::Create("FishBoard");
+    boardObject->transform()->SetLocalScale({8, 4, 1});  // wider than the view, lower than it
+    auto* board = boardObject->AddComponent<eng::SpriteRenderer>();
+    board->sprite = "white";
+    KnifeManager* manager = MakeKnifeManager(MakeKnifeAsset("Knife1", 1, 0.2f, 800));
+    manager->board = board;
+    engine.Step();
+    KnifeMovement* knife = eng::FindObjectOfType<KnifeMovement>();
+    ASSERT_TRUE(knife);
+    auto* drawn = knife->GetComponentInChildren<eng::SpriteRenderer>();
+    ASSERT_TRUE(drawn);
+
+    struct Case {
+        eng::Vec2 pointer;  // fraction of the frame
+        bool free;          // the knife lies where the pointer is
+    };
+    const Case cases[] = {{{0.4f, 0.5f}, true}, {{0.99f, 0.5f}, false}, {{0.5f, 0.98f}, false},
+                          {{0.01f, 0.02f}, false}, {{0.99f, 0.99f}, false}};
+    const eng::Vec2 frame{static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())};
+    const float viewHalfWidth = 5.0f * camera->aspect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pointer.x << "," << c.pointer.y);
+        const eng::Vec2 pointer{c.pointer.x * frame.x, c.pointer.y * frame.y};
+        PointerAt(pointer);
+        engine.Step();
+        const eng::Bounds box = drawn->bounds();
+        EXPECT_GE(box.min().x, -viewHalfWidth - 1e-3f);
+        EXPECT_LE(box.max().x, viewHalfWidth + 1e-3f);
+        EXPECT_GE(box.min().y, -2 - 1e-3f);
+        EXPECT_LE(box.max().y, 2 + 1e-3f);
+        const eng::Vec2 world = camera->ScreenToWorldPoint(pointer);
+        const eng::Vec3 at = knife->transform()->position();
+        EXPECT_EQ(std::fabs(at.x - world.x) < 1e-3f && std::fabs(at.y - world.y) < 1e-3f, c.free);
+    }
+}
+
 TEST_F(KnifeTest, MeterHoldsAPeakForAFifthOfASecondThenReportsTheCurrentSpeed) {
     PointerAt({100, 100});
     auto* meter = eng::GameObject::Create("MouseSpeed")->AddComponent<MouseSpeed>();
@@ -143,6 +192,48 @@ TEST_F(KnifeTest, MeterHoldsAPeakForAFifthOfASecondThenReportsTheCurrentSpeed) {
     engine.Step();
     EXPECT_FALSE(meter->IsMovingLeftToRight());
     EXPECT_NEAR(meter->GetMouseSpeed(), 300, 0.5f);
+}
+
+// The same stroke along the board fish, in a small and a big window: one that takes a second
+// is safe with every knife, a flick in a quarter of a second is fast with every knife.
+TEST_F(KnifeTest, ACarefulStrokeIsSafeAndAFlickIsFastWithEveryKnifeInAnyWindow) {
+    struct Case {
+        int width, height;
+        float seconds;  // to cross the fish, 85 % of the frame's width
+        bool fast;
+    };
+    const Case cases[] = {
+        {360, 640, 1.0f, false}, {1080, 1920, 1.0f, false}, {360, 640, 0.25f, true}, {1080, 1920, 0.25f, true}};
+    int slowest = 1 << 30, fastest = 0;
+    for (const char* name : {"items/knives/Knife1", "items/knives/Knife2", "items/knives/Knife3"}) {
+        auto knife = eng::Resources::Load<Knife>(name);
+        ASSERT_TRUE(knife) << name;
+        slowest = std::min(slowest, knife->maxSpeed);
+        fastest = std::max(fastest, knife->maxSpeed);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << c.seconds << " s");
+        eng::Screen::SetSize(c.width, c.height);
+        const float across = 0.85f * static_cast<float>(c.width);
+        const int frames = static_cast<int>(c.seconds * 60);
+        PointerAt({0.1f * static_cast<float>(c.width), 0.5f * static_cast<float>(c.height)});
+        auto* meter = eng::GameObject::Create("MouseSpeed")->AddComponent<MouseSpeed>();
+        engine.Step();
+        // A hand is not even: every other frame moves half as far again as the one before.
+        float peak = 0;
+        eng::Vec2 at = eng::Pointer::current().position();
+        for (int i = 0; i < frames; ++i) {
+            at.x += across / static_cast<float>(frames) * (i % 2 ? 1.2f : 0.8f);
+            PointerAt(at);
+            engine.Step();
+            peak = std::max(peak, meter->GetMouseSpeed());
+        }
+        if (c.fast)
+            EXPECT_GT(peak, static_cast<float>(fastest));
+        else
+            EXPECT_LT(peak, static_cast<float>(slowest));
+        eng::DestroyImmediate(meter->gameObject());
+    }
 }
 
 TEST_F(KnifeTest, MeterSkipsAFrameWithoutTime) {

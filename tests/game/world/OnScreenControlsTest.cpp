@@ -182,6 +182,52 @@ TEST_F(OnScreenControlsTest, TheGuardReleasesTheControlsWhoseFingersLeftUnseen) 
     left->OnRelease();
 }
 
+// The guard's rule with the widgets missing every lift: with more than one finger down it
+// lets everything be; with one or none it releases the controls pressed last until no more
+// are held than fingers are down.
+TEST_F(OnScreenControlsTest, TheGuardKeepsAsManyControlsAsFingersAreDown) {
+    struct Case {
+        int fingers;
+        int pressed;  // buttons pressed in this order: left, right, speed up
+        int kept;     // how many of the first ones stay held
+    };
+    const Case cases[] = {{1, 1, 1}, {1, 2, 1}, {0, 1, 0}, {2, 3, 3}, {3, 1, 1}};
+    OnScreenCustomButton* buttons[] = {Button("Left", "<Keyboard>/a", {-150, 0}), Button("Right", "<Keyboard>/d", {150, 0}),
+                                       Button("SpeedUp", "<Keyboard>/w", {0, 300})};
+    const eng::InputAction* actions[] = {Player().MoveLeft(), Player().MoveRight(), Player().SpeedUp()};
+    engine.Step();
+    eng::ui::PointerEventData finger;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fingers << " fingers, " << c.pressed << " pressed");
+        for (int i = 0; i < c.pressed; ++i) buttons[i]->OnPointerDown(finger);
+        for (int frame = 0; frame < 3; ++frame) Frame(kCentre, false, c.fingers);
+        for (int i = 0; i < c.pressed; ++i) EXPECT_EQ(actions[i]->IsPressed(), i < c.kept) << "button " << i;
+        EXPECT_EQ(MutiTouchController::Count(), c.kept);
+        for (int i = 0; i < c.pressed; ++i) buttons[i]->OnRelease();
+        Frame(kCentre, false, 0);
+        ASSERT_EQ(MutiTouchController::Count(), 0);
+    }
+}
+
+// A button hidden while it is held (the HUD swaps its layout) comes back undimmed, whatever
+// colour its image was left with.
+TEST_F(OnScreenControlsTest, AReEnabledButtonIsOpaqueWhiteAgain) {
+    OnScreenCustomButton* cast = Button("Cast", "<Keyboard>/space");
+    engine.Step();
+    Frame(kCentre, true, 1);
+    ASSERT_EQ(ColorOf(cast), (eng::Color{1, 1, 1, 0.5f}));
+    cast->gameObject()->SetActive(false);
+    cast->GetComponent<eng::ui::Image>()->color = {0.3f, 0.3f, 0.3f, 0.2f};
+    cast->gameObject()->SetActive(true);
+    EXPECT_EQ(ColorOf(cast), eng::Color::white());
+    // The next press dims that white, not the colour it was left with.
+    Frame(kCentre, false, 0);
+    Frame(kCentre, false, 0);
+    Frame(kCentre, true, 1);
+    EXPECT_EQ(ColorOf(cast), (eng::Color{1, 1, 1, 0.5f}));
+    Frame(kCentre, false, 0);
+}
+
 TEST_F(OnScreenControlsTest, AToggleFlipsOnEachPressAndWritesNothingBeforeTheFirst) {
     auto* toggle = Widget("Toggle", nullptr)->gameObject()->AddComponent<OnScreenToggle>();
     toggle->m_ControlPath = "<Keyboard>/r";
@@ -248,6 +294,28 @@ TEST_F(OnScreenControlsTest, TheJoystickLimitsTheKnobThenDropsTheAxisItDoesNotMo
         eng::Destroy(area->gameObject());
         engine.Step();
     }
+}
+
+// A finger that leaves the screen unseen by the stick (a mouse: no touches at all) must not
+// leave the boat or hook turning: the guard takes the knob home and the direction back to 0.
+TEST_F(OnScreenControlsTest, AJoystickReleasedByTheGuardLetsGoOfItsDirection) {
+    eng::ui::RectTransform* area = Widget("Area", nullptr, {}, {400, 400});
+    eng::ui::RectTransform* knob = Widget("Knob", area, {}, {100, 100});
+    auto* stick = knob->gameObject()->AddComponent<OnScreenJoyStick>();
+    stick->m_ControlPath = kStick;
+    engine.Step();
+
+    Frame(kCentre, true, 1);
+    for (int i = 1; i <= 4; ++i) Frame(kCentre + eng::Vec2{-10.0f * i, 0}, true, 1);
+    Frame(kCentre + eng::Vec2{-40, 0}, true, 1);
+    ASSERT_NEAR(Stick().x, -0.8f, 1e-4f);
+    Frame(kCentre + eng::Vec2{-40, 0}, true, 0);  // the finger's touch is gone, the widget heard nothing
+    Frame(kCentre + eng::Vec2{-40, 0}, true, 0);
+    EXPECT_EQ(Stick(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(knob->anchoredPosition(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(MutiTouchController::Count(), 0);
+    Frame(kCentre + eng::Vec2{-40, 0}, false, 0);
+    EXPECT_EQ(Stick(), (eng::Vec2{0, 0}));
 }
 
 TEST_F(OnScreenControlsTest, TheTouchPadSendsMovementAndKeepsItUntilTheGuardLetsGo) {
