@@ -71,7 +71,8 @@ private:
         float syncedRotation = 0;
         int layerSeen = 0;  // a layer change refilters the fixtures
         bool warned = false;  // shape problems are logged once per collider
-        bool hadArea = false;  // built whole once: shrinking to nothing later is on purpose
+        bool hasArea = false;  // the last build had area
+        bool hadArea = false;  // had area at a step: shrinking to nothing later is on purpose
 
         Runtime() = default;
         Runtime(const Runtime&) : Runtime() {}

@@ -219,10 +219,10 @@ bool PhysicsWorld::BuildFixtures(Collider2D* c, const Affine2& frame, bool force
     c->rt_.frameValid = true;
     shapes_.Clear();
     c->BuildShapes(frame, shapes_);
-    // A shape degenerate from the start is a data fault; one that had area and shrank to
-    // nothing (a dying fish, a closing door) is simply out of physics until it grows back.
-    if (!shapes_.problem()) c->rt_.hadArea = true;
-    else if (!c->rt_.hadArea && !c->rt_.warned) {
+    // A shape degenerate from the start is a data fault; one that had area at a step and shrank
+    // to nothing (a dying fish, a closing door) is simply out of physics until it grows back.
+    c->rt_.hasArea = !shapes_.problem();
+    if (!c->rt_.hasArea && !c->rt_.hadArea && !c->rt_.warned) {
         c->rt_.warned = true;
         Log::Warning("Collider on \"{}\" {}; that part is left out of physics", c->name(), shapes_.problem());
     }
@@ -313,6 +313,9 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
         return;
     }
     bool reshaped = BuildFixtures(c, frame, false);
+    // Only a shape that took part in a step counts as built whole: one set to nothing before
+    // its first step (size 0 in the data) is still reported.
+    if (c->rt_.hasArea) c->rt_.hadArea = true;
     if (c->rt_.ownsBody) {
         Transform* t = c->transform();
         Vec2 p = t->position().xy();
