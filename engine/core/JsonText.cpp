@@ -2,6 +2,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "engine/core/Log.h"
+
 namespace eng {
 
 namespace {
@@ -32,8 +34,9 @@ std::optional<nlohmann::json> ParseJsonLimited(std::string_view text, std::strin
         json value = json::parse(text.begin(), text.end(), limit, true, false);
         if (!tooDeep) return value;
     } catch (const json::exception& e) {
-        // The parser quotes the token it stopped at, which can be most of the text.
-        error = Shorten(e.what(), 200);
+        // The parser quotes the token it stopped at, which can be most of the text and hold
+        // any bytes at all.
+        error = SafeLogText(e.what());
     }
     if (why) *why = tooDeep ? fmt::format("arrays and objects are nested deeper than {} levels", maxDepth) : error;
     return std::nullopt;
