@@ -6,17 +6,6 @@
 
 namespace eng {
 
-namespace {
-// The first maxBytes of text, moved back to the start of a character when that would split
-// one, then "... (N bytes)"; text itself when it is short enough.
-std::string Shorten(std::string_view text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return std::string(text);
-    size_t cut = maxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
-}
-}  // namespace
-
 std::optional<nlohmann::json> ParseJsonLimited(std::string_view text, std::string* why, int maxDepth) {
     using nlohmann::json;
     // The callback sees each array and object as it opens, with the number of containers
@@ -43,7 +32,9 @@ std::optional<nlohmann::json> ParseJsonLimited(std::string_view text, std::strin
 }
 
 std::string JsonForLog(const nlohmann::json& value, size_t maxBytes) {
-    return Shorten(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), maxBytes);
+    // The dump escapes control characters below 0x20 only; DEL and the C1 controls are
+    // escaped on the way into the line.
+    return SafeLogText(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), maxBytes);
 }
 
 }  // namespace eng
