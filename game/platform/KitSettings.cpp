@@ -142,12 +142,13 @@ KitSettings KitSettings::Parse(std::string_view text, std::vector<std::string>* 
 
 KitSettings KitSettings::Load(const std::string& path, bool required) {
     const eng::BoundedFile file = eng::ReadBoundedFile(path, kSettingsFileLimit);
-    if (file.status == eng::BoundedFile::Status::Missing) {
-        if (required) eng::Log::Warning("Kit settings: {} cannot be read: it {}; the defaults are used", eng::SafeLogText(path), file.error);
-        return KitSettings{};
-    }
     if (!file.ok()) {
-        eng::Log::Error("Kit settings: {} cannot be read: it {}; the defaults are used", eng::SafeLogText(path), file.error);
+        // Only a missing file is normal, and only where no file was asked for.
+        const bool missing = file.status == eng::BoundedFile::Status::Missing;
+        if (missing && !required) return KitSettings{};
+        eng::Log::Write(missing ? eng::LogLevel::Warning : eng::LogLevel::Error,
+                        fmt::format("Kit settings: {} cannot be read: it {}; the defaults are used",
+                                    eng::SafeLogText(path), file.error));
         return KitSettings{};
     }
     eng::Log::Info("Kit settings read from {}", eng::SafeLogText(path));
