@@ -1,5 +1,6 @@
 // The kit's XML dictionaries: whatever the text, reading it never faults, and every text read
-// can be asked for with arguments that look like placeholders without them being taken as one.
+// can be asked for with arguments that look like placeholders without them being taken as one;
+// what it holds reaches the log bounded and escaped.
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::Quiet(), true);
     (void)quiet;
     const std::string_view text = fuzz::Text(data, size);
+    eng::LogCapture log;
     for (Quillmere::Language language : {Quillmere::Language::ChineseSimplified, Quillmere::Language::English}) {
         Quillmere::LocalizationManager m;
         m.language = language;
@@ -19,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (got.empty() && !m.HasRawString(key)) std::abort();
         }
     }
+    fuzz::CheckLogLines(log);
     return 0;
 }

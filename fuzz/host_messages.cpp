@@ -1,6 +1,6 @@
 // Messages from the host: object name, method and text separated by newlines. Whatever they
 // hold, they reach only registered handlers at the next frame, and a reward is paid at most
-// once, and only when its id came.
+// once, and only when its id came; what they hold reaches the log bounded and escaped.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     (void)built;
 
+    eng::LogCapture log;
     int paid = 0;
     ADManager::Instance::ShowRewardAD([&paid] { ++paid; });
     const std::string text(fuzz::Text(data, size));
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool named = text.find(AdEvent::AdEventManager::kRewardId) != std::string::npos;
     engine.Step();
     if (paid > 1 || (paid == 1 && !named)) std::abort();
+    fuzz::CheckLogLines(log);
     AdEvent::AdEventManager::ReleaseEvent(AdEvent::AdEventManager::kRewardId);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Native command batches as the host sends them to "AutoAdSettings": whatever the text, every
 // line runs or is logged as an invalid token, the batch ends with its refresh, and the logged
-// line is short and free of control characters.
+// line, as every line it logs, is short, valid UTF-8 and free of control characters.
 #include <cstdlib>
 #include <memory>
 
@@ -39,11 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int before = refreshes;
     settings->Receiver(std::string(fuzz::Text(data, size)));
     if (refreshes != before + 1) std::abort();
-    for (const eng::LogLine& line : log.lines()) {
-        if (line.text.rfind("Invalid token : ", 0) != 0) continue;
-        if (line.text.size() > 1000) std::abort();
-        for (size_t i = 0; i < line.text.size(); ++i)
-            if (static_cast<unsigned char>(line.text[i]) < 0x20 && line.text[i] != '\n') std::abort();
-    }
+    fuzz::CheckLogLines(log);
+    for (const eng::LogLine& line : log.lines())
+        if (line.text.rfind("Invalid token : ", 0) == 0 && line.text.size() > 1000) std::abort();
     return 0;
 }

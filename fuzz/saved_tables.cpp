@@ -1,6 +1,7 @@
 // The handbook's saved tables as the game reads them, through the preference store: the input
 // is the text of "fishKillCountDic", a newline, and the text of "boxStatusDic". Whatever they
-// hold loads without a fault, and what loaded is saved and loads back the same.
+// hold loads without a fault with a few bounded log lines, and what loaded is saved and loads
+// back the same.
 #include <cstdlib>
 
 #include "FuzzSupport.h"
@@ -31,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::PlayerPrefs::SetString("fishKillCountDic", std::string(text.substr(0, split)));
     eng::PlayerPrefs::SetString("boxStatusDic", split == text.npos ? "" : std::string(text.substr(split + 1)));
 
+    eng::LogCapture log;
     HandBookModel* book = FreshBook();
+    fuzz::CheckLogLines(log);
+    if (log.lines().size() > 40) std::abort();  // a table of many bad members names a few
     const auto kills = book->FishKillCountDic();
     const auto boxes = book->BoxStatusDic();
     book->Save();

@@ -2,18 +2,9 @@
 
 #include <spdlog/fmt/fmt.h>
 
-namespace eng {
+#include "engine/core/Log.h"
 
-namespace {
-// The first maxBytes of text, moved back to the start of a character when that would split
-// one, then "... (N bytes)"; text itself when it is short enough.
-std::string Shorten(std::string_view text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return std::string(text);
-    size_t cut = maxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
-}
-}  // namespace
+namespace eng {
 
 std::optional<nlohmann::json> ParseJsonLimited(std::string_view text, std::string* why, int maxDepth) {
     using nlohmann::json;
@@ -32,15 +23,18 @@ std::optional<nlohmann::json> ParseJsonLimited(std::string_view text, std::strin
         json value = json::parse(text.begin(), text.end(), limit, true, false);
         if (!tooDeep) return value;
     } catch (const json::exception& e) {
-        // The parser quotes the token it stopped at, which can be most of the text.
-        error = Shorten(e.what(), 200);
+        // The parser quotes the token it stopped at, which can be most of the text and hold
+        // any bytes at all.
+        error = SafeLogText(e.what());
     }
     if (why) *why = tooDeep ? fmt::format("arrays and objects are nested deeper than {} levels", maxDepth) : error;
     return std::nullopt;
 }
 
 std::string JsonForLog(const nlohmann::json& value, size_t maxBytes) {
-    return Shorten(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), maxBytes);
+    // The dump escapes control characters below 0x20 only; DEL and the C1 controls are
+    // escaped on the way into the line.
+    return SafeLogText(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), maxBytes);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace eng {
@@ -38,6 +39,46 @@ void Log::Write(LogLevel level, std::string_view text) {
         case LogLevel::Warning: Console().warn("{}", text); break;
         case LogLevel::Error: Console().error("{}", text); break;
     }
+}
+
+std::string SafeLogText(std::string_view text, size_t maxBytes) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // One character as it goes into the line, and how many input bytes it took.
+        std::string piece;
+        size_t used = 1;
+        if (c < 0x20 || c == 0x7F) {
+            piece = fmt::format("\\x{:02X}", c);
+        } else if (c < 0x80) {
+            piece.assign(1, static_cast<char>(c));
+        } else {
+            // The length and the smallest code point of a sequence led by c.
+            const size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+            uint32_t cp = len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+            bool ok = len > 0 && i + len <= text.size();
+            for (size_t k = 1; ok && k < len; ++k) {
+                const unsigned char d = static_cast<unsigned char>(text[i + k]);
+                ok = (d & 0xC0) == 0x80;
+                cp = (cp << 6) | (d & 0x3F);
+            }
+            const uint32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+            ok = ok && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+            if (!ok) {
+                piece = "\xEF\xBF\xBD";  // U+FFFD for the lead byte alone; the rest follow on their own
+            } else {
+                used = len;
+                if (cp <= 0x9F || cp == 0x2028 || cp == 0x2029) piece = fmt::format("\\u{{{:04X}}}", cp);
+                else piece.assign(text.substr(i, len));
+            }
+        }
+        if (out.size() + piece.size() > maxBytes) break;
+        out += piece;
+        i += used;
+    }
+    if (i < text.size()) out += fmt::format("... ({} bytes)", text.size());
+    return out;
 }
 
 LogCapture::LogCapture() { Captures().push_back(this); }

@@ -2,11 +2,35 @@
 // The engine log (spdlog underneath). Tests attach a LogCapture to read what was written.
 #include <spdlog/fmt/fmt.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
+
+// The most bytes of one outside text that SafeLogText lets into a log line.
+constexpr size_t kLogTextLimit = 200;
+
+// Text from outside the program (a file, the host, a command) made fit for one log line:
+// control characters are written as \xNN (C1 controls and line separators as \u{NNNN}), bytes
+// that are not UTF-8 become U+FFFD, and a text longer than maxBytes once written out is cut at
+// a character boundary and ends in "... (N bytes)" with its full size.
+std::string SafeLogText(std::string_view text, size_t maxBytes = kLogTextLimit);
+
+// Warns about the first few of many problems of one kind and only counts the rest, so that a
+// file or batch full of bad entries cannot flood the log. Summary() tells how many went unshown.
+class LimitedWarnings {
+public:
+    explicit LimitedWarnings(int shown = 5) : shown_(shown) {}
+    // True while this problem should still be written out; counts it either way.
+    bool Next() { return ++count_ <= shown_; }
+    int unshown() const { return count_ > shown_ ? count_ - shown_ : 0; }
+
+private:
+    int shown_;
+    int count_ = 0;
+};
 
 enum class LogLevel { Debug, Info, Warning, Error };
 

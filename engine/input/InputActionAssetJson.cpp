@@ -170,6 +170,7 @@ struct InputAssetBuilder {
     // Hands each binding to its action and gathers the asset-wide lists.
     static void Link(InputActionAsset& asset, const std::string& label) {
         bool unsupported = false;
+        LimitedWarnings unmatched;
         for (InputActionMap* m : asset.mapList_) {
             for (InputAction* a : m->actionList_) {
                 asset.actions_.push_back(a);
@@ -183,14 +184,16 @@ struct InputAssetBuilder {
                 if (b.action.empty()) continue;
                 if (InputAction* a = m->FindAction(b.action))
                     a->bindings_.push_back(b);
-                else
-                    Log::Warning("Input actions \"{}\": the binding \"{}\" of map \"{}\" names no action \"{}\"", label,
-                                 b.path, m->name_, b.action);
+                else if (unmatched.Next())
+                    Log::Warning("Input actions \"{}\": the binding \"{}\" of map \"{}\" names no action \"{}\"",
+                                 SafeLogText(label), SafeLogText(b.path), SafeLogText(m->name_), SafeLogText(b.action));
             }
         }
+        if (unmatched.unshown() > 0)
+            Log::Warning("Input actions \"{}\": {} more bindings name no action", SafeLogText(label), unmatched.unshown());
         if (unsupported)
             Log::Warning("Input actions \"{}\": composites, interactions and processors are kept but not applied",
-                         label);
+                         SafeLogText(label));
     }
 
     static std::unique_ptr<InputActionAsset> Build(const Json& root, std::string& label, std::string& error) {
@@ -238,7 +241,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
         error = e.what();
         asset = nullptr;
     }
-    if (!asset) Log::Error("Input actions \"{}\" could not be read: {}", label, error);
+    if (!asset) Log::Error("Input actions \"{}\" could not be read: {}", SafeLogText(label), SafeLogText(error, 400));
     return asset;
 }
 

@@ -11,7 +11,7 @@ template <class V>
 bool Write(std::string_view path, V value) {
     InputControl* c = InputSystem::service().FindOrAddControl(path);
     if (!c) {
-        Log::Warning("No input control at \"{}\"", path);
+        Log::Warning("No input control at \"{}\"", SafeLogText(path));
         return false;
     }
     c->Write(InputSource::OnScreen, value);

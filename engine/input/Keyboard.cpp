@@ -52,14 +52,14 @@ const InputControl* Keyboard::FindKey(std::string_view name) const {
 const InputControl& Keyboard::key(std::string_view name) const {
     static const InputControl none;
     if (const InputControl* k = FindKey(name)) return *k;
-    Log::Warning("The keyboard has no key \"{}\"", name);
+    Log::Warning("The keyboard has no key \"{}\"", SafeLogText(name));
     return none;
 }
 
 bool Keyboard::SetKey(std::string_view name, bool down) {
     InputControl* k = FindKey(name);
     if (!k) {
-        Log::Warning("The keyboard has no key \"{}\"", name);
+        Log::Warning("The keyboard has no key \"{}\"", SafeLogText(name));
         return false;
     }
     k->Write(InputSource::Device, down ? 1.0f : 0.0f);

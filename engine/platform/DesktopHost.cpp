@@ -11,7 +11,7 @@ std::string JoinArgs(const std::vector<std::string>& args) {
     std::string out;
     for (size_t i = 0; i < args.size(); ++i) {
         if (i) out += ", ";
-        out += '"' + args[i] + '"';
+        out += '"' + SafeLogText(args[i]) + '"';
     }
     return out;
 }
@@ -19,7 +19,7 @@ std::string JoinArgs(const std::vector<std::string>& args) {
 
 HostResult DesktopHost::Call(const std::string& method, const std::vector<std::string>& args, HostReturn kind) {
     ++calls_;
-    Log::Info("Desktop host: {}({})", method, JoinArgs(args));
+    Log::Info("Desktop host: {}({})", SafeLogText(method, 80), JoinArgs(args));
     if (mode_ == Mode::Fail) return HostResult::Fail("the desktop host is set to fail every call");
     HostResult r;
     r.ok = true;

@@ -34,7 +34,8 @@ void HostService::Queue(Message m) {
 bool HostService::Deliver(const Message& m) {
     GameObject* target = GameObject::Find(m.objectName);
     if (!target) {
-        Log::Warning("Host message {}.{} dropped: no active object of that name", m.objectName, m.method);
+        Log::Warning("Host message {}.{} dropped: no active object of that name", SafeLogText(m.objectName, 80),
+                     SafeLogText(m.method, 80));
         return false;
     }
     // Handlers may register or go while the message goes round.
@@ -48,7 +49,9 @@ bool HostService::Deliver(const Message& m) {
         r.handler(m.text);
         taken = true;
     }
-    if (!taken) Log::Warning("Host message {}.{} dropped: nothing there receives it", m.objectName, m.method);
+    if (!taken)
+        Log::Warning("Host message {}.{} dropped: nothing there receives it", SafeLogText(m.objectName, 80),
+                     SafeLogText(m.method, 80));
     return taken;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/core/BoundedFile.h"
+
 namespace eng {
 
 HttpRequest HttpRequest::Get(std::string url, HttpHeaders headers) {
@@ -103,6 +105,19 @@ bool HttpAddressAllowed(std::string_view url, std::string* why) {
     if (scheme == "https") return true;
     if (scheme == "http" && IsLoopbackHost(host)) return true;
     return refuse("only https addresses are allowed (plain http only to this machine)");
+}
+
+std::optional<std::string> ReadCertificateFile(const std::string& path, std::string* why) {
+    BoundedFile file = ReadBoundedFile(path, kCertificateFileLimit);
+    std::string problem = file.error;
+    if (file.ok()) {
+        const size_t begin = file.text.find("-----BEGIN CERTIFICATE-----");
+        if (begin != std::string::npos && file.text.find("-----END CERTIFICATE-----", begin) != std::string::npos)
+            return std::move(file.text);
+        problem = "holds no PEM certificate";
+    }
+    if (why) *why = problem;
+    return std::nullopt;
 }
 
 }  // namespace eng

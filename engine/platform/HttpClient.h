@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,5 +85,12 @@ std::string UrlEncode(std::string_view text);
 // Whether a request to this address may be sent: https, or http to a loopback host
 // (127.0.0.0/8, ::1, localhost). Fills *why when it may not.
 bool HttpAddressAllowed(std::string_view url, std::string* why = nullptr);
+
+// The most a file of certificates to trust may hold; a full system bundle is a few hundred KiB.
+constexpr size_t kCertificateFileLimit = size_t{4} << 20;
+
+// The certificates to trust read from path (PEM text), or nullopt with the reason in *why: the
+// file is missing, not a regular file, too large, or holds no PEM certificate block.
+std::optional<std::string> ReadCertificateFile(const std::string& path, std::string* why = nullptr);
 
 }  // namespace eng

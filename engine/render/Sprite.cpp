@@ -4,11 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/VectorRaster.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +17,9 @@ namespace eng {
 namespace {
 
 std::atomic<uint64_t> g_nextUid{1};
+
+// Far above any sprite file we draw; the assets folder may point anywhere.
+constexpr size_t kSpriteFileLimit = 4 * kMiB;
 
 SpriteDefinition PlaceholderDefinition() {
     // Magenta and black checks: nothing a real sprite would look like.
@@ -71,16 +73,15 @@ void LoadFrom(Catalogue& c, const std::string& root) {
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            Log::Error("Sprite file {} cannot be read", file.string());
+        const BoundedFile text = ReadBoundedFile(file.string(), kSpriteFileLimit);
+        if (!text.ok()) {
+            Log::Error("Sprite file {} {}", SafeLogText(file.string()), text.error);
             continue;
         }
-        for (SpriteDefinition& def : ParseSpriteFile(text.str(), file.filename().string())) {
+        for (SpriteDefinition& def : ParseSpriteFile(text.text, file.filename().string())) {
             if (c.sprites.count(def.name)) {
-                Log::Warning("Sprite \"{}\" in {} is defined twice; the first one stays", def.name, file.filename().string());
+                Log::Warning("Sprite \"{}\" in {} is defined twice; the first one stays", SafeLogText(def.name),
+                             SafeLogText(file.filename().string()));
                 continue;
             }
             std::string name = def.name;
@@ -125,7 +126,7 @@ const Sprite* SpriteCatalogue::Get(const std::string& name) {
     if (name.empty()) return nullptr;
     if (const Sprite* s = Find(name)) return s;
     if (State().warnedMissing.insert(name).second)
-        Log::Warning("Sprite \"{}\" is not in assets/sprites; a placeholder is drawn", name);
+        Log::Warning("Sprite \"{}\" is not in assets/sprites; a placeholder is drawn", SafeLogText(name));
     return &Placeholder();
 }
 

@@ -195,12 +195,12 @@ std::vector<SpriteDefinition> ParseSpriteFile(std::string_view jsonText, const s
     std::string why;
     std::optional<json> parsed = ParseJsonLimited(jsonText, &why);
     if (!parsed) {
-        Log::Error("Sprite file {} is not valid JSON: {}", fileLabel, why);
+        Log::Error("Sprite file {} is not valid JSON: {}", SafeLogText(fileLabel), why);
         return out;
     }
     json doc = std::move(*parsed);
     if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
-        Log::Error("Sprite file {} needs a \"sprites\" object of name: sprite", fileLabel);
+        Log::Error("Sprite file {} needs a \"sprites\" object of name: sprite", SafeLogText(fileLabel));
         return out;
     }
     for (auto& [name, value] : doc["sprites"].items()) {
@@ -208,13 +208,13 @@ std::vector<SpriteDefinition> ParseSpriteFile(std::string_view jsonText, const s
         def.name = name;
         Reader reader;
         if (!reader.Sprite(value, def)) {
-            Log::Error("Sprite \"{}\" in {} is left out: {}", name, fileLabel, reader.problem);
+            Log::Error("Sprite \"{}\" in {} is left out: {}", SafeLogText(name), SafeLogText(fileLabel), SafeLogText(reader.problem));
             continue;
         }
         const float w = def.size.x * def.pixelsPerUnit, h = def.size.y * def.pixelsPerUnit;
         if (w > kSpriteMaxSide || h > kSpriteMaxSide)
             Log::Warning("Sprite \"{}\" in {}: size x pixelsPerUnit is {} x {} pixels; its picture is made at most {} a side",
-                         name, fileLabel, w, h, kSpriteMaxSide);
+                         SafeLogText(name), SafeLogText(fileLabel), w, h, kSpriteMaxSide);
         out.push_back(std::move(def));
     }
     return out;

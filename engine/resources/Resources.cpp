@@ -4,8 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -13,6 +11,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/WavFormat.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -68,21 +67,23 @@ std::optional<std::string> Normalise(const std::string& name, const char* what) 
         start = end + 1;
     }
     if (bad) {
-        std::string shown;  // control bytes written out, so the log line stays one readable line
-        for (unsigned char c : name) shown += c < 0x20 ? fmt::format("\\x{:02x}", c) : std::string(1, char(c));
-        Log::Error("Refused {} name \"{}\": it must be a path inside the assets directory", what, shown);
+        Log::Error("Refused {} name \"{}\": it must be a path inside the assets directory", what, SafeLogText(name));
         return std::nullopt;
     }
     return p;
 }
 
-bool ReadFile(const fs::path& path, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Every asset file, also a sound, is far below this; FB_ASSETS may point anywhere.
+constexpr size_t kAssetFileLimit = 16 * kMiB;
+
+// The file's text, or false: *why stays empty when the file is missing and otherwise says what
+// is wrong with it (not a regular file, too large, ...).
+bool ReadFile(const fs::path& path, std::string& out, std::string& why) {
+    BoundedFile file = ReadBoundedFile(path.string(), kAssetFileLimit);
+    why = file.ok() || file.status == BoundedFile::Status::Missing ? std::string() : file.error;
+    if (!file.ok()) return false;
+    out = std::move(file.text);
+    return true;
 }
 
 }  // namespace
@@ -109,23 +110,24 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
 
     auto& slot = s.json[*rel];
     const fs::path path = fs::path(root()) / "data" / (*rel + ".json");
-    std::string text;
-    if (!ReadFile(path, text)) {
-        Log::Error("Data asset \"{}\" not found ({})", name, path.string());
+    std::string text, why;
+    if (!ReadFile(path, text, why)) {
+        if (why.empty()) Log::Error("Data asset \"{}\" not found ({})", SafeLogText(name), SafeLogText(path.string()));
+        else Log::Error("Data asset \"{}\" is not used: {} {}", SafeLogText(name), SafeLogText(path.string()), why);
         return std::nullopt;
     }
-    std::string why;
     slot = ParseJsonLimited(text, &why);
-    if (!slot) Log::Error("Data asset \"{}\" is not valid JSON ({}): {}", name, path.string(), why);
+    if (!slot) Log::Error("Data asset \"{}\" is not valid JSON ({}): {}", SafeLogText(name), SafeLogText(path.string()), why);
     return slot;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& relativePath) {
     auto rel = Normalise(relativePath, "text resource");
     if (!rel) return std::nullopt;
-    std::string text;
-    if (!ReadFile(fs::path(root()) / *rel, text)) {
-        Log::Debug("Text resource \"{}\" not found", relativePath);
+    std::string text, why;
+    if (!ReadFile(fs::path(root()) / *rel, text, why)) {
+        if (why.empty()) Log::Debug("Text resource \"{}\" not found", SafeLogText(relativePath));
+        else Log::Error("Text resource \"{}\" is not used: it {}", SafeLogText(relativePath), why);
         return std::nullopt;
     }
     return text;
@@ -137,25 +139,26 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
     std::string key = *rel;
     if (key.rfind("Audio/", 0) == 0) key.erase(0, 6);
     if (key.empty() || key.back() == '/') {
-        Log::Error("Refused audio clip name \"{}\": no clip name after the folder", path);
+        Log::Error("Refused audio clip name \"{}\": no clip name after the folder", SafeLogText(path));
         return nullptr;
     }
     State& s = S();
     if (auto it = s.clips.find(key); it != s.clips.end()) return it->second;
 
     const fs::path file = fs::path(root()) / "audio" / (key + ".wav");
-    std::string text;
-    if (!ReadFile(file, text)) {
+    std::string text, why;
+    if (!ReadFile(file, text, why)) {
         // The game looks up clips by name and treats a missing one as silence.
-        Log::Debug("Audio clip \"{}\" not found ({})", path, file.string());
+        if (!why.empty() && s.badClipsWarned.insert(key).second)
+            Log::Warning("Audio clip \"{}\" is not used: {} {}", SafeLogText(path), SafeLogText(file.string()), why);
+        if (why.empty()) Log::Debug("Audio clip \"{}\" not found ({})", SafeLogText(path), SafeLogText(file.string()));
         return nullptr;
     }
     std::vector<uint8_t> bytes(text.begin(), text.end());
     WavFormat format;
-    std::string why;
     if (!ReadWavFormat(bytes, format, &why)) {
         if (s.badClipsWarned.insert(key).second)
-            Log::Warning("Audio clip \"{}\" is not a usable WAV file ({}): {}", path, file.string(), why);
+            Log::Warning("Audio clip \"{}\" is not a usable WAV file ({}): {}", SafeLogText(path), SafeLogText(file.string()), why);
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();

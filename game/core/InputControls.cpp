@@ -47,7 +47,7 @@ bool BindingsReachDevices(const eng::InputActionAsset& asset) {
         std::string why;
         if (eng::InputSystemService::IsDeviceControl(b.path, &why)) continue;
         eng::Log::Error("{}: the binding {} of the action {} in {} {}", kAssetName, eng::JsonForLog(b.path),
-                        eng::JsonForLog(b.action), kAssetPath, why);
+                        eng::JsonForLog(b.action), kAssetPath, eng::SafeLogText(why));
         return false;
     }
     return true;

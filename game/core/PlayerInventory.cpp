@@ -75,7 +75,7 @@ std::shared_ptr<FishItem> PlayerInventory::TakeNext(std::vector<std::shared_ptr<
 std::shared_ptr<FishItem> PlayerInventory::getNextUnScaledFish() {
     std::shared_ptr<FishItem> fish = TakeNext(unscaledFish);
     if (!fish) return nullptr;
-    eng::Log::Info("Top fish: {}", fish->fishName);
+    eng::Log::Info("Top fish: {}", eng::SafeLogText(fish->fishName));
     eng::Log::Info("unscaledFish fish count after: {}", unscaledFish.size());
     return fish;
 }

@@ -75,14 +75,14 @@ eng::Task FishHealth::FlashDamageAndDie(eng::CancellationToken token) {
 
 void FishHealth::die() {
     const std::string fishName = FishItem ? FishItem->fishName : std::string();
-    eng::Log::Info("{}死了", fishName);
+    eng::Log::Info("{}死了", eng::SafeLogText(fishName));
     FlashDamageAndDie(eng::GetCancellationTokenOnDestroy(this)).Forget();
     if (!FishItem) {
         eng::Log::Error("{} died without a FishItem: nothing is caught", gameObject()->name());
         return;
     }
     if (!PlayerInventory::Instance) {
-        eng::Log::Error("No PlayerInventory: the {} that died is not caught", FishItem->fishName);
+        eng::Log::Error("No PlayerInventory: the {} that died is not caught", eng::SafeLogText(FishItem->fishName));
         return;
     }
     PlayerInventory::Instance->AddUnScaledFish(FishItem->Clone());

@@ -124,7 +124,8 @@ void HookLauncher::enterFiringState() {
     }
     eng::GameObject* hookTemplate = eng::Resources::LoadTemplate(hookItem->gameObjectProjectile);
     if (!hookTemplate) {
-        eng::Log::Error("{} could not make the hook \"{}\"", gameObject()->name(), hookItem->gameObjectProjectile);
+        eng::Log::Error("{} could not make the hook \"{}\"", gameObject()->name(),
+                        eng::SafeLogText(hookItem->gameObjectProjectile));
         AbandonCast();
         return;
     }

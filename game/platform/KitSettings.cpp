@@ -1,11 +1,11 @@
 #include "game/platform/KitSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/BoundedFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
 
@@ -17,8 +17,12 @@ KitSettings& CurrentSlot() {
     return current;
 }
 
+// A settings file is a few hundred bytes.
+constexpr size_t kSettingsFileLimit = eng::kMiB;
+
 struct Reader {
     std::vector<std::string>* problems;
+    eng::LimitedWarnings unknownKeys{5};
 
     void Problem(bool error, std::string text) {
         if (error) eng::Log::Error("Kit settings: {}", text);
@@ -98,11 +102,13 @@ struct Reader {
 KitSettings KitSettings::Parse(std::string_view text, std::vector<std::string>* problems) {
     KitSettings s;
     Reader r{problems};
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        r.Problem(true, "the file is not JSON; every setting keeps its default");
+    std::string why;
+    const std::optional<json> parsed = eng::ParseJsonLimited(text, &why);
+    if (!parsed) {
+        r.Problem(true, "the file is not JSON (" + why + "); every setting keeps its default");
         return s;
     }
+    const json& doc = *parsed;
     if (!doc.is_object()) {
         r.Problem(true, "the file must hold one JSON object; every setting keeps its default");
         return s;
@@ -127,21 +133,34 @@ KitSettings KitSettings::Parse(std::string_view text, std::vector<std::string>* 
         else if (key == "testUserName") r.Text(v, key, s.testUserName);
         else if (key == "testIdentityNumber") r.Text(v, key, s.testIdentityNumber);
         else if (key == "caFile") r.Text(v, key, s.caFile);
-        else r.Problem(false, "unknown key \"" + key + "\" is ignored");
+        else if (r.unknownKeys.Next()) r.Problem(false, "unknown key \"" + eng::SafeLogText(key, 80) + "\" is ignored");
     }
+    if (const int more = r.unknownKeys.unshown(); more > 0)
+        r.Problem(false, fmt::format("{} more unknown keys are ignored", more));
     return s;
 }
 
 KitSettings KitSettings::Load(const std::string& path, bool required) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (required) eng::Log::Warning("Kit settings: {} cannot be read; the defaults are used", path);
+    const eng::BoundedFile file = eng::ReadBoundedFile(path, kSettingsFileLimit);
+    if (!file.ok()) {
+        // Only a missing file is normal, and only where no file was asked for.
+        const bool missing = file.status == eng::BoundedFile::Status::Missing;
+        if (missing && !required) return KitSettings{};
+        eng::Log::Write(missing ? eng::LogLevel::Warning : eng::LogLevel::Error,
+                        fmt::format("Kit settings: {} cannot be read: it {}; the defaults are used",
+                                    eng::SafeLogText(path), file.error));
         return KitSettings{};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    eng::Log::Info("Kit settings read from {}", path);
-    return Parse(text.str());
+    eng::Log::Info("Kit settings read from {}", eng::SafeLogText(path));
+    KitSettings s = Parse(file.text);
+    // A bad certificate file is told of now rather than at the first request. It stays set, so
+    // that the services fail closed instead of trusting certificates it was meant to replace.
+    if (!s.caFile.empty()) {
+        std::string why;
+        if (!eng::ReadCertificateFile(s.caFile, &why))
+            eng::Log::Error("Kit settings: \"caFile\" {}; every request to the services will fail", why);
+    }
+    return s;
 }
 
 const KitSettings& KitSettings::Current() { return CurrentSlot(); }

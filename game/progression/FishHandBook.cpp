@@ -22,7 +22,7 @@ std::shared_ptr<FishHandBook> FishHandBook::FromJson(const nlohmann::json& json,
         auto fish = eng::Resources::Load<FishItem>(entry.get<std::string>());
         if (!fish) {
             eng::Log::Error("Data asset \"{}\": fish \"{}\" could not be loaded and is skipped", name,
-                            entry.get<std::string>());
+                            eng::SafeLogText(entry.get<std::string>()));
             continue;
         }
         book->Data.push_back(std::move(fish));

@@ -30,10 +30,15 @@ bool ParseTable(const std::string& key, const std::string& text, nlohmann::json&
     return true;
 }
 
-bool MemberId(const std::string& key, const std::string& name, int& id) {
+bool MemberId(const std::string& key, const std::string& name, int& id, eng::LimitedWarnings& bad) {
     if (AssetFields::ParseId(name, id)) return true;
-    eng::Log::Warning("\"{}\": member {} is not a decimal id and is skipped", key, eng::JsonForLog(name));
+    if (bad.Next()) eng::Log::Warning("\"{}\": member {} is not a decimal id and is skipped", key, eng::JsonForLog(name));
     return false;
+}
+
+// A table with many bad members names the first few and counts the rest.
+void CountUnshown(const std::string& key, const eng::LimitedWarnings& bad) {
+    if (bad.unshown() > 0) eng::Log::Warning("\"{}\": {} more bad members are skipped", key, bad.unshown());
 }
 }  // namespace
 
@@ -44,31 +49,37 @@ void HandBookModel::Load() {
 
     nlohmann::json kills;
     if (ParseTable("fishKillCountDic", save->GetString("fishKillCountDic", ""), kills)) {
+        eng::LimitedWarnings bad{10};
         for (auto it = kills.begin(); it != kills.end(); ++it) {
             int id = 0;
-            if (!MemberId("fishKillCountDic", it.key(), id)) continue;
+            if (!MemberId("fishKillCountDic", it.key(), id, bad)) continue;
             int count = 0;
             if (!AssetFields::AsInt(it.value(), count) || count < 1) {
-                eng::Log::Warning("\"fishKillCountDic\": count {} of id {} is not a catch count and is skipped",
-                                  eng::JsonForLog(it.value()), id);
+                if (bad.Next())
+                    eng::Log::Warning("\"fishKillCountDic\": count {} of id {} is not a catch count and is skipped",
+                                      eng::JsonForLog(it.value()), id);
                 continue;
             }
             fishKillCountDic[id] = count;
         }
+        CountUnshown("fishKillCountDic", bad);
     }
 
     nlohmann::json boxes;
     if (ParseTable("boxStatusDic", save->GetString("boxStatusDic", ""), boxes)) {
+        eng::LimitedWarnings bad{10};
         for (auto it = boxes.begin(); it != boxes.end(); ++it) {
             int id = 0;
-            if (!MemberId("boxStatusDic", it.key(), id)) continue;
+            if (!MemberId("boxStatusDic", it.key(), id, bad)) continue;
             if (!it.value().is_boolean() || !it.value().get<bool>()) {
-                eng::Log::Warning("\"boxStatusDic\": value {} of id {} is not a claim and is skipped",
-                                  eng::JsonForLog(it.value()), id);
+                if (bad.Next())
+                    eng::Log::Warning("\"boxStatusDic\": value {} of id {} is not a claim and is skipped",
+                                      eng::JsonForLog(it.value()), id);
                 continue;
             }
             boxStatusDic[id] = true;
         }
+        CountUnshown("boxStatusDic", bad);
     }
 }
 

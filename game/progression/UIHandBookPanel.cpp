@@ -248,7 +248,7 @@ eng::Task UIHandBookPanel::InitFish() {
 }
 
 void UIHandBookPanel::OpenDetail(std::shared_ptr<FishItem> fish, bool caught) {
-    eng::Log::Info("打开:{}", fish->fishName);
+    eng::Log::Info("打开:{}", eng::SafeLogText(fish->fishName));
     eng::GameObject* detail = PanelDetailGameObject();
     if (detail) detail->SetActive(true);
 

@@ -115,7 +115,7 @@ void UISkinPanel::InitSkinPanel() {
 }
 
 void UISkinPanel::Select(SkinUnit* unit, const SkinUnitModel& skin) {
-    eng::Log::Info("点击了{}", skin.name);
+    eng::Log::Info("点击了{}", eng::SafeLogText(skin.name));
     for (const auto& row : mSkinUnits)
         if (row) Show(row->BorderImage.Get(), false);
     Show(unit->BorderImage.Get(), true);

@@ -44,6 +44,17 @@ HttpResponse Perform(const HttpRequest& request, const CurlHttpSettings& setting
         response.error = why;
         return response;
     }
+    // The certificate file is read here, bounded, rather than by the library, which would wait
+    // for ever on a FIFO; one that cannot be used fails the request rather than trusting others.
+    std::optional<std::string> ca;
+    if (!settings.caFile.empty()) {
+        ca = ReadCertificateFile(settings.caFile, &why);
+        if (!ca) {
+            response.outcome = HttpOutcome::NetworkError;
+            response.error = "the certificate file " + why;
+            return response;
+        }
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         response.outcome = HttpOutcome::NetworkError;
@@ -69,7 +80,10 @@ HttpResponse Perform(const HttpRequest& request, const CurlHttpSettings& setting
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+    if (!settings.caFile.empty()) {
+        curl_blob blob{ca->data(), ca->size(), CURL_BLOB_COPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);

@@ -37,9 +37,9 @@ int AppPlatformBase::ParseAppType(const std::optional<std::string>& text) {
 
 void AppPlatformBase::LogFailure(const std::string& name, const ArgList& args, const std::string& error) {
     if (LogsFailureAsWarning())
-        eng::Log::Warning("调用Android层参数为【{0}】的方法【{1}】时发生错误：{2}", GetArgsStr(args), name, error);
+        eng::Log::Warning("调用Android层参数为【{0}】的方法【{1}】时发生错误：{2}", GetArgsStr(args), name, eng::SafeLogText(error));
     else
-        eng::Log::Info("{}", "调用Android层参数为【" + GetArgsStr(args) + "】的方法【" + name + "】时发生错误：" + error);
+        eng::Log::Info("{}", "调用Android层参数为【" + GetArgsStr(args) + "】的方法【" + name + "】时发生错误：" + eng::SafeLogText(error));
 }
 
 bool AppPlatformBase::Call(const std::string& name, const ArgList& args) {
@@ -103,7 +103,7 @@ bool AppPlatformBase::Quit(const ArgList& args) {
     // The host takes the language as a number; anything else is not passed on as one.
     int language = 0;
     if (!ParseInt(args.front(), language)) {
-        eng::Log::Warning("Quit: the argument \"{}\" is not a number; the host is asked without it", args.front());
+        eng::Log::Warning("Quit: the argument \"{}\" is not a number; the host is asked without it", eng::SafeLogText(args.front()));
         return Call(Names::Quit, {});
     }
     return Call(Names::Quit, {std::to_string(language)});

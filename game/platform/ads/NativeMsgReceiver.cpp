@@ -28,10 +28,10 @@ bool NativeMsgReceiver::MsgProcess(const std::string& id) {
         eng::Log::Warning("发放奖励【{0}】失败.", "null or empty");
         return false;
     }
-    eng::Log::Info("发送奖励，参数:{0}.", id);
+    eng::Log::Info("发送奖励，参数:{0}.", eng::SafeLogText(id));
     auto it = m_MsgDic.find(id);
     if (it == m_MsgDic.end()) {
-        eng::Log::Error("发放奖励{0}失败.", id);
+        eng::Log::Error("发放奖励{0}失败.", eng::SafeLogText(id));
         return false;
     }
     // The callback may add or remove entries, this one included.

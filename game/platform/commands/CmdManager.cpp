@@ -71,24 +71,7 @@ std::vector<std::string> CmdManager::SplitLines(const std::string& text) {
     return lines;
 }
 
-std::string CmdManager::ForLog(const std::string& line) {
-    std::string out;
-    size_t i = 0;
-    // A character cut at the limit is finished, so the log stays UTF-8.
-    auto continues = [&](size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80; };
-    for (; i < line.size() && (out.size() < kLoggedLineLimit || continues(i)); ++i) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (i < line.size()) out += "...";
-    return out;
-}
+std::string CmdManager::ForLog(const std::string& line) { return eng::SafeLogText(line, kLoggedLineLimit); }
 
 bool CmdManager::Execute(const std::string& line) {
     std::string word;

@@ -24,8 +24,8 @@ public:
     static void SplitLine(const std::string& line, std::string& word, std::vector<std::string>& args);
     // Lines of a batch: cut at every "\r" and "\n", empty lines dropped.
     static std::vector<std::string> SplitLines(const std::string& text);
-    // A line as the log shows it: control characters escaped, cut after about
-    // kLoggedLineLimit characters.
+    // A line as the log shows it: control characters escaped, cut after at most
+    // kLoggedLineLimit bytes with its full size shown.
     static std::string ForLog(const std::string& line);
 
     static const std::map<std::string, std::unique_ptr<ICmdExecutor>>& Executors();

@@ -26,7 +26,7 @@ bool LocalizationManager::ParseData(std::string_view text, const std::string& pa
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
-        eng::Log::Warning("Can not parse dictionary data with exception '{0}'.", std::string(parsed.description()));
+        eng::Log::Warning("Can not parse dictionary data with exception '{0}'.", eng::SafeLogText(parsed.description()));
         return false;
     }
     const std::string current = ToString(language);
@@ -35,7 +35,7 @@ bool LocalizationManager::ParseData(std::string_view text, const std::string& pa
         for (pugi::xml_node s : dictionary.children("String")) {
             const std::string key = s.attribute("Key").value();
             if (key.empty() || strings_.count(key)) {
-                eng::Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
+                eng::Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", eng::SafeLogText(key));
                 return false;
             }
             strings_.emplace(key, s.attribute("Value").value());

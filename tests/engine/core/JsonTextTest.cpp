@@ -53,6 +53,8 @@ TEST(JsonText, LogTextIsCutWithItsSizeAndNeverInsideACharacter) {
     EXPECT_EQ(eng::JsonForLog(json("\u00e9\u00e9"), 4), "\"\u00e9... (6 bytes)");
     // Text that is not UTF-8 (set in code, not parsed) is shown with replacement characters.
     EXPECT_EQ(eng::JsonForLog(json("\xff")), "\"\ufffd\"");
+    // The dump leaves DEL and the C1 controls as they are; the line gets them escaped.
+    EXPECT_EQ(eng::JsonForLog(json{{"a\x7f\u009b", 1}}), "{\"a\\x7F\\u{009B}\":1}");
 }
 
 }  // namespace

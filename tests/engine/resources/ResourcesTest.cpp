@@ -1,5 +1,6 @@
 // Loading by name from the assets directory: data, text, clips and templates.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -101,6 +102,10 @@ TEST_F(ResourcesTest, JsonGoodMissingAndMalformed) {
     Data("Broken", R"({"skins": [1, 2)");
     Data("Empty", "");
     WriteFile(root / "data" / "Folder.json" / "inner.json", "{}");  // a directory named like an asset
+    // A FIFO with no writer named like an asset: refused, not waited on.
+    ASSERT_EQ(::mkfifo((root / "data" / "Pipe.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((root / "Pipe.txt").c_str(), 0600), 0);
+    EXPECT_FALSE(Resources::LoadText("Pipe.txt").has_value());
 
     struct Case {
         const char* name;
@@ -110,7 +115,7 @@ TEST_F(ResourcesTest, JsonGoodMissingAndMalformed) {
     const Case cases[] = {
         {"SkinData", true, "skins"},   {"items/hooks/Hook1", true, "damage"}, {"items\\hooks\\Hook1", true, "damage"},
         {"鱼/金枪鱼", true, "名字"},   {"Nowhere", false, ""},                {"Broken", false, ""},
-        {"Empty", false, ""},          {"Folder", false, ""},
+        {"Empty", false, ""},          {"Folder", false, ""},                 {"Pipe", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -110,6 +110,16 @@ TEST_F(HandBookModelTest, MembersThatAreNoIdOrCountAreSkipped) {
     EXPECT_EQ(log.Count("is skipped"), 12);
 }
 
+TEST_F(HandBookModelTest, ATableFullOfBadMembersNamesAFewAndCountsTheRest) {
+    nlohmann::json kills = {{"1", 3}};
+    for (int i = 0; i < 1000; ++i) kills["bad" + std::to_string(i)] = 1;
+    eng::PlayerPrefs::SetString("fishKillCountDic", kills.dump());
+    auto* book = Model<HandBookModel>();
+    EXPECT_EQ(book->FishKillCountDic(), (std::map<int, int>{{1, 3}}));
+    EXPECT_EQ(log.Count("is skipped"), 10);
+    EXPECT_EQ(log.Count("\"fishKillCountDic\": 990 more bad members are skipped"), 1);
+}
+
 TEST_F(HandBookModelTest, TheTotalIsClampedInsteadOfWrapping) {
     eng::PlayerPrefs::SetString("fishKillCountDic", R"({"1":2147483647,"2":2147483647,"3":5})");
     auto* book = Model<HandBookModel>();

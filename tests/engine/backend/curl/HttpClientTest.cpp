@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -172,6 +174,30 @@ TEST(CurlHttpClient, NoRequestGoesThroughTheEnvironmentsProxy) {
     EXPECT_EQ(plain.received().size(), 1u);
     EXPECT_EQ(secure.seen().size(), 1u);
     EXPECT_TRUE(proxy.received().empty()) << proxy.received().front();
+}
+
+TEST_F(CurlHttpClientTest, ACertificateFileThatCannotBeUsedFailsTheRequestAtOnce) {
+    ASSERT_TRUE(server.running());
+    const std::string fifo = server.caFile() + ".fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string caFile;
+        const char* says;
+    };
+    const Case cases[] = {
+        {fifo, "the certificate file is not a regular file"},  // no writer: the request must not wait for one
+        {"/dev/zero", "the certificate file is not a regular file"},
+        {server.caFile() + ".none", "the certificate file does not exist"},
+    };
+    for (const Case& c : cases) {
+        eng::CurlHttpClient client({c.caFile});
+        const eng::HttpResponse& r = WaitFor(client.Send(eng::HttpRequest::Get(server.baseUrl() + "/verify")), 5s);
+        EXPECT_EQ(r.outcome, eng::HttpOutcome::NetworkError) << c.caFile;
+        EXPECT_EQ(r.error, c.says) << c.caFile;
+    }
+    EXPECT_TRUE(server.seen().empty()) << "nothing was sent without the certificates asked for";
+    ::unlink(fifo.c_str());
 }
 
 TEST(CurlHttpClient, AServerThatNeverAnswersTimesOut) {
