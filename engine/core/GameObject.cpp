@@ -1,16 +1,27 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
-GameObject::GameObject(std::string name) { name_ = std::move(name); }
+GameObject::GameObject(std::string name) {
+    name_ = std::move(name);
+    ComponentsChanged();
+}
 
 GameObject::GameObject(const GameObject& other)
-    : Object(other), tag_(other.tag_), layer_(other.layer_), activeSelf_(other.activeSelf_) {}
+    : Object(other), tag_(other.tag_), layer_(other.layer_), activeSelf_(other.activeSelf_) {
+    ComponentsChanged();
+}
+
+void GameObject::ComponentsChanged() {
+    static std::atomic<uint64_t> next{0};
+    componentsVersion_ = ++next;
+}
 
 GameObject::~GameObject() {
     // Components go first, in reverse order, the transform last.
@@ -33,6 +44,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ComponentsChanged();
     Engine::Get().OnComponentAttached(raw);
 }
 
@@ -55,6 +67,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         components_[0] = std::move(t);
     else
         components_.insert(components_.begin(), std::move(t));
+    ComponentsChanged();
 }
 
 bool GameObject::activeInHierarchy() const {

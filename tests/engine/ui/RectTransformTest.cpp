@@ -152,6 +152,51 @@ TEST(RectTransform, CanvasFollowsAFrameResize) {
     ExpectNear(corners[2], {800, 50});
 }
 
+// Each rectangle remembers whether its object has a canvas and whether its parent is a
+// rectangle; every change to the components or the hierarchy must be seen at the next read.
+TEST(RectTransform, RectanglesFollowComponentAndHierarchyChanges) {
+    Engine engine;
+    Screen::SetSize(800, 600);
+    RectTransform* frame = MakeRect("Frame", nullptr, {0, 0}, {200, 100});
+    RectTransform* fill = RectTransform::Create("Fill", frame);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    auto expectFillSize = [&](Vec2 size, const char* step) {
+        SCOPED_TRACE(step);
+        ExpectNear(fill->size(), size);
+        fill->ForceUpdateRectTransforms();
+        ExpectNear(fill->size(), size);
+    };
+    expectFillSize({200, 100}, "a plain parent");
+
+    auto* canvas = frame->gameObject()->AddComponent<Canvas>();
+    expectFillSize({800, 600}, "the parent became a screen canvas");
+    Screen::SetSize(640, 480);
+    expectFillSize({640, 480}, "the frame was resized");
+    DestroyImmediate(canvas);
+    frame->SetSizeDelta({300, 120});
+    expectFillSize({300, 120}, "the canvas was removed and the parent resized");
+
+    GameObject* plain = GameObject::Create("Plain");
+    fill->SetParent(plain->transform(), false);
+    expectFillSize({0, 0}, "moved under a plain transform");
+    fill->SetParent(frame, false);
+    expectFillSize({300, 120}, "moved back");
+    RectTransform* late = RectTransform::Create("Late", plain->transform());
+    late->SetAnchors({0, 0}, {1, 1});
+    ExpectNear(late->size(), {100, 100});
+    late->SetParent(frame, false);
+    ExpectNear(late->size(), {400, 220});  // made under a plain transform, now under a rectangle
+    fill->SetParent(plain->transform(), false);
+    plain->AddComponent<RectTransform>()->SetSizeDelta({50, 40});
+    expectFillSize({50, 40}, "the plain parent's transform became a rectangle");
+
+    // A copy remembers nothing of the original's parent or components.
+    auto* copy = CachedCast<RectTransform>(Instantiate(fill->gameObject(), plain->transform())->transform());
+    ASSERT_NE(copy, nullptr);
+    ExpectNear(copy->size(), {50, 40});
+}
+
 TEST(RectTransformUtility, ScreenPointsRoundTripOnScreenAndWorldCanvases) {
     Engine engine;
     GameObject* cam = GameObject::Create("Main Camera");
