@@ -38,7 +38,7 @@ void AutoAdSettings::Awake() {
     gameObject()->SetName(kObjectName);
     orientation = eng::Screen::width() <= eng::Screen::height() ? Ori::Portrait : Ori::Landscape;
     eng::Log::Info("{}", OriName(orientation));
-    eng::HostMessages::Register(this, "Receiver", [this](const std::string& text) { Receiver(text); });
+    eng::HostMessages::Register(this, kReceiverMethod, [this](const std::string& text) { Receiver(text); });
 }
 
 void AutoAdSettings::OnEnable() {

@@ -17,6 +17,7 @@ enum class Ori { Landscape = 0, Portrait = 1 };
 class AutoAdSettings : public eng::Component {
 public:
     static constexpr const char* kObjectName = "AutoAdSettings";
+    static constexpr const char* kReceiverMethod = "Receiver";  // the host message a batch comes in
 
     Quillmere::GamePlatform platform = Quillmere::GamePlatform::Hw;
     Ori orientation = Ori::Portrait;

@@ -8,10 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
 #include "game/core/StateTestFixture.h"
+#include "game/platform/DesktopHost.h"
 #include "game/platform/ads/ADManager.h"
 #include "game/platform/ads/APKButton.h"
 #include "game/platform/ads/AdComponent.h"
@@ -73,7 +73,7 @@ TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
 }
 
 TEST_F(AdvertisingTest, TwoRequestsBeforeTheAnswerPayOnlyTheSecondOnce) {
-    BuildKitRoot(false, eng::DesktopHost::Mode::Decline);
+    BuildKitRoot(false, Quillmere::DesktopHost::Mode::Decline);
     int first = 0;
     ADManager::Instance::ShowRewardAD([&] { ++first; });
     ADManager::Instance::ShowRewardAD([this] { ++paid; });
