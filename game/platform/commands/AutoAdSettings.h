@@ -27,6 +27,7 @@ public:
 
     Quillmere::GamePlatform Platform() const { return platform; }
     Ori Orientation() const { return orientation; }
+    // The eye-panel manager's switch (kept with the manager, in EyeManager.cpp).
     bool EyePanelActive() const;
     void SetEyePanelActive(bool value);
     static Ori InitOrientation();
