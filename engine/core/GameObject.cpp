@@ -18,10 +18,13 @@ GameObject::GameObject(const GameObject& other)
     ComponentsChanged();
 }
 
-void GameObject::ComponentsChanged() {
-    static std::atomic<uint64_t> next{0};
-    componentsVersion_ = ++next;
-}
+namespace {
+std::atomic<uint64_t> gHierarchyVersion{0};
+}  // namespace
+
+uint64_t GameObject::hierarchyVersion() { return gHierarchyVersion.load(std::memory_order_relaxed); }
+void GameObject::HierarchyChanged() { ++gHierarchyVersion; }
+void GameObject::ComponentsChanged() { componentsVersion_ = ++gHierarchyVersion; }
 
 GameObject::~GameObject() {
     // Components go first, in reverse order, the transform last.
@@ -81,6 +84,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
+    HierarchyChanged();
     bool now = activeInHierarchy();
     if (was && !now) Engine::Get().Deactivate(this);
     if (!was && now) Engine::Get().Activate(this);

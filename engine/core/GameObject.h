@@ -35,6 +35,10 @@ public:
     // Changes whenever a component is added, replaced or destroyed; never the same number on two
     // objects, so a lookup remembered against it is only reused on the object it was made on.
     uint64_t componentsVersion() const { return componentsVersion_; }
+    // Changes whenever any object gains or loses a component, moves to another parent or
+    // sibling place, or is switched on or off: what walks over the hierarchy remembers it.
+    static uint64_t hierarchyVersion();
+    static void HierarchyChanged();
 
     void SetActive(bool value);
     bool activeSelf() const { return activeSelf_; }

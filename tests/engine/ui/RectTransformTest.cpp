@@ -197,6 +197,47 @@ TEST(RectTransform, RectanglesFollowComponentAndHierarchyChanges) {
     ExpectNear(copy->size(), {50, 40});
 }
 
+// A frame's layout pass only redoes the rectangles when something they hang on changed; each
+// such change must show at the next frame.
+TEST(RectTransform, FramesRelayTheTreeWhenWhatItHangsOnChanges) {
+    Engine engine;
+    Screen::SetSize(540, 960);
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();  // 1080 x 1920: half scale
+    RectTransform* wide = MakeRect("Wide", canvas->transform(), {0, 0}, {400, 400});
+    RectTransform* narrow = MakeRect("Narrow", canvas->transform(), {0, 0}, {200, 200});
+    RectTransform* tag = MakeRect("Tag", narrow, {0, 0}, {20, 20});
+    tag->SetAnchors({1, 1}, {1, 1});
+    tag->SetPivot({1, 1});
+    auto topRight = [](const RectTransform* rt) {
+        Vec2 corners[4];
+        rt->GetWorldCorners(corners);
+        return corners[2];
+    };
+    engine.Step();
+    ExpectNear(topRight(tag), {320, 530});
+
+    tag->SetParent(wide, false);
+    engine.Step();
+    ExpectNear(topRight(tag), {370, 580});  // against its new parent
+
+    scaler->referenceResolution = {540, 960};
+    engine.Step();
+    ExpectNear(topRight(tag), {470, 680});  // one canvas unit per pixel now
+
+    canvas->transform()->SetLocalPosition({0, 0, 0});
+    engine.Step();
+    ExpectNear(topRight(tag), {470, 680});  // the canvas is put back over the frame
+
+    canvas->renderMode = RenderMode::WorldSpace;
+    canvas->transform()->SetLocalPosition({0, 0, 0});
+    engine.Step();
+    ExpectNear(topRight(tag), {200, 200});  // an ordinary rectangle, where it was put
+    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
+    engine.Step();
+    ExpectNear(topRight(tag), {470, 680});
+}
+
 TEST(RectTransformUtility, ScreenPointsRoundTripOnScreenAndWorldCanvases) {
     Engine engine;
     GameObject* cam = GameObject::Create("Main Camera");
