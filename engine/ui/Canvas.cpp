@@ -77,7 +77,7 @@ template <class Out>
 void CollectElements(GameObject* go, Out& out) {
     if (!go->activeSelf()) return;
     for (const auto& c : go->components())
-        if (auto* e = CachedCast<ICanvasElement>(c.get())) out.push_back({c.get(), e});
+        if (auto* e = CachedCast<ICanvasElement>(c.get())) out.push_back({c.get(), c.get(), e});
     for (const Transform* child : go->transform()->children()) CollectElements(child->gameObject(), out);
 }
 
@@ -200,7 +200,8 @@ void Canvas::UpdateElements() {
     // stands now, element by element, and the next pass collects the tree afresh.
     bool treeChanged = false;
     for (size_t i = 0; i < elements_.size(); ++i) {
-        Component* owner = elements_[i].owner.Get();
+        // While the tree is as collected, every owner is alive (destroying one changes it).
+        Component* owner = treeChanged ? elements_[i].owner.Get() : elements_[i].live;
         if (!owner || !owner->enabled()) continue;
         if (treeChanged && !owner->gameObject()->activeInHierarchy()) continue;
         elements_[i].element->CanvasUpdate();

@@ -103,6 +103,7 @@ private:
     // The canvas elements of the tree in update order, as the hierarchy was at elementsFor_.
     struct Element {
         Ref<Component> owner;
+        Component* live;
         ICanvasElement* element;
     };
     std::vector<Element> elements_;

@@ -24,19 +24,24 @@ Vec2 RectTransform::offsetMax() const {
     return {p.x + sizeDelta_.x * (1 - pivot_.x), p.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 
+// A setter that changes nothing leaves the layout as it is: every change already reached
+// everything below the widget it was made on.
 void RectTransform::SetAnchorMin(Vec2 v) {
+    if (v == anchorMin_) return;
     Fold();
     anchorMin_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
+    if (v == anchorMax_) return;
     Fold();
     anchorMax_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     Fold();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -44,18 +49,21 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+    if (v == pivot_) return;
     Fold();
     pivot_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
+    if (v == anchoredPosition()) return;
     Fold();
     anchoredPosition_ = v;
     Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+    if (v == sizeDelta_) return;
     Fold();
     sizeDelta_ = v;
     Apply();
