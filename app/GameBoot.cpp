@@ -11,15 +11,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/backend/curl/CurlHttpClient.h"
-#include "engine/platform/DesktopHost.h"
-#include "engine/platform/HttpService.h"
-#include "engine/platform/HostBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/content/Scenes.h"
+#include "game/content/GameStart.h"
 #include "game/core/GameArchitecture.h"
 #include "game/wiring/GameSession.h"
 #include "game/core/InventoryModel.h"
@@ -48,12 +44,7 @@ KitSettings ReadKitSettings(const Settings& settings) {
 int Play(const Settings& settings, eng::Engine& engine) {
     eng::Screen::SetSize(settings.width, settings.height);
     const KitSettings kit = ReadKitSettings(settings);
-    KitSettings::SetCurrent(kit);
-    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(kit.hostMode, kit.launchCommands));
-    engine.Service<eng::HttpService>().SetClient(std::make_unique<eng::CurlHttpClient>(eng::CurlHttpSettings{kit.caFile}));
-    Scenes::RegisterBuildList();
-    eng::SceneManager::LoadScene(0);
-    engine.LoadPendingScene();
+    GameStart::Boot(kit, std::make_unique<eng::CurlHttpClient>(eng::CurlHttpSettings{kit.caFile}));
 
     if (!settings.screenshot.empty()) {
         // Frame N itself is drawn offscreen by the same renderer, window or not.

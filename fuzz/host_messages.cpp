@@ -8,9 +8,9 @@
 #include "FuzzSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
+#include "game/platform/DesktopHost.h"
 #include "game/platform/ads/ADManager.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/ads/AdEventManager.h"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::Quiet(), true);
     static eng::Engine& engine = *new eng::Engine;  // kept to the end: the registry it uses goes first at exit
     static const bool built = [] {
-        eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(eng::DesktopHost::Mode::Decline));
+        eng::Host::SetBridge(std::make_unique<Quillmere::DesktopHost>(Quillmere::DesktopHost::Mode::Decline));
         engine.SuspendWakes();
         eng::GameObject* root = eng::GameObject::Create(Quillmere::GameEntry::kRootName);
         auto* ad = root->AddComponent<Quillmere::AdComponent>();

@@ -7,8 +7,8 @@
 #include "FuzzSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
+#include "game/platform/DesktopHost.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/commands/AutoAdSettings.h"
 #include "game/platform/ads/EyeManager.h"
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::Quiet(), true);
     static eng::Engine& engine = *new eng::Engine;  // kept to the end: the registry it uses goes first at exit
     static AutoAdSettings* settings = [] {
-        eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+        eng::Host::SetBridge(std::make_unique<Quillmere::DesktopHost>());
         engine.SuspendWakes();
         eng::GameObject* root = eng::GameObject::Create(Quillmere::GameEntry::kRootName);
         root->AddComponent<Quillmere::AdComponent>();

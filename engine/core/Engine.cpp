@@ -178,6 +178,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     DisableComponent(c);
     c->destroyed_ = true;
+    go->ComponentsChanged();
     for (auto& s : services_) s->OnComponentDestroying(c);
     if (c->awoken_) c->OnDestroy();
     auto& list = go->components_;
@@ -200,6 +201,7 @@ void Engine::DestroySubtree(GameObject* root) {
             DisableComponent(c);  // an object made active again by a callback
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            go->ComponentsChanged();
             for (auto& s : services_) s->OnComponentDestroying(c);
             if (c->awoken_) c->OnDestroy();
         }

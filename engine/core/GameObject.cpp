@@ -1,16 +1,30 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
-GameObject::GameObject(std::string name) { name_ = std::move(name); }
+GameObject::GameObject(std::string name) {
+    name_ = std::move(name);
+    ComponentsChanged();
+}
 
 GameObject::GameObject(const GameObject& other)
-    : Object(other), tag_(other.tag_), layer_(other.layer_), activeSelf_(other.activeSelf_) {}
+    : Object(other), tag_(other.tag_), layer_(other.layer_), activeSelf_(other.activeSelf_) {
+    ComponentsChanged();
+}
+
+namespace {
+std::atomic<uint64_t> gHierarchyVersion{0};
+}  // namespace
+
+uint64_t GameObject::hierarchyVersion() { return gHierarchyVersion.load(std::memory_order_relaxed); }
+void GameObject::HierarchyChanged() { ++gHierarchyVersion; }
+void GameObject::ComponentsChanged() { componentsVersion_ = ++gHierarchyVersion; }
 
 GameObject::~GameObject() {
     // Components go first, in reverse order, the transform last.
@@ -33,6 +47,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ComponentsChanged();
     Engine::Get().OnComponentAttached(raw);
 }
 
@@ -55,6 +70,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         components_[0] = std::move(t);
     else
         components_.insert(components_.begin(), std::move(t));
+    ComponentsChanged();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -68,6 +84,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
+    HierarchyChanged();
     bool now = activeInHierarchy();
     if (was && !now) Engine::Get().Deactivate(this);
     if (!was && now) Engine::Get().Activate(this);

@@ -32,6 +32,13 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added, replaced or destroyed; never the same number on two
+    // objects, so a lookup remembered against it is only reused on the object it was made on.
+    uint64_t componentsVersion() const { return componentsVersion_; }
+    // Changes whenever any object gains or loses a component, moves to another parent or
+    // sibling place, or is switched on or off: what walks over the hierarchy remembers it.
+    static uint64_t hierarchyVersion();
+    static void HierarchyChanged();
 
     void SetActive(bool value);
     bool activeSelf() const { return activeSelf_; }
@@ -60,6 +67,7 @@ private:
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t);
+    void ComponentsChanged();
     static GameObject* CopySubtree(const GameObject* original, Transform* parent, bool worldPositionStays,
                                    const Vec3* pose, float poseRotation);
     friend GameObject* Instantiate(const GameObject*, Transform*, bool);
@@ -74,6 +82,7 @@ private:
     int scene_ = 0;
     std::vector<std::pair<int, std::function<void()>>> destroyListeners_;
     int nextListenerToken_ = 1;
+    uint64_t componentsVersion_ = 0;
 };
 
 // Free functions in the spirit of the engine's static API.

@@ -34,6 +34,7 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() { Detach(); }
 
 void Transform::Detach() {
+    if (parent_ || !children_.empty()) GameObject::HierarchyChanged();
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -134,6 +135,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = newParent;
+    GameObject::HierarchyChanged();
     if (newParent) {
         newParent->children_.push_back(this);
         if (go && newParent->gameObject()) Engine::Get().MoveToScene(go, newParent->gameObject()->sceneHandle());
@@ -176,6 +178,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    GameObject::HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -3,7 +3,7 @@
 // stand-in). A host method is called by name with text arguments and answers nothing, an
 // integer or a text; a failure comes back as an error message, never as an exception.
 //
-//     eng::HostResult r = eng::Host::Call("ShowInterstitialAd", {}, eng::HostReturn::Nothing);
+//     eng::HostResult r = eng::Host::Call("ShowBanner", {}, eng::HostReturn::Nothing);
 //     if (!r.ok) eng::Log::Warning("{}", r.error);
 //
 // The bridge lives in the current engine context; without one every call fails with a message.

@@ -71,21 +71,26 @@ void CollectGraphics(const GameObject* go, bool isLayerRoot, float alpha, bool b
     for (const Transform* child : go->transform()->children()) CollectGraphics(child->gameObject(), false, alpha, blocks, out);
 }
 
-void UpdateElements(GameObject* go) {
+// The elements of the active part of the tree: an object's own in component order, then its
+// children's.
+template <class Out>
+void CollectElements(GameObject* go, Out& out) {
     if (!go->activeSelf()) return;
-    for (size_t i = 0; i < go->components().size(); ++i)
-        if (auto* e = CachedCast<ICanvasElement>(go->components()[i].get()))
-            if (go->components()[i]->enabled()) e->CanvasUpdate();
-    const auto& children = go->transform()->children();
-    for (size_t i = 0; i < children.size(); ++i) UpdateElements(children[i]->gameObject());
+    for (const auto& c : go->components())
+        if (auto* e = CachedCast<ICanvasElement>(c.get())) out.push_back({c.get(), c.get(), e});
+    for (const Transform* child : go->transform()->children()) CollectElements(child->gameObject(), out);
 }
 
 }  // namespace
 
 Canvas* Canvas::parentCanvas() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
-    return nullptr;
+    if (parent_.valid && parent_.hierarchy == GameObject::hierarchyVersion()) return parent_.canvas;
+    Canvas* found = nullptr;
+    for (Transform* t = transform()->parent(); t && !found; t = t->parent()) found = t->gameObject()->GetComponent<Canvas>();
+    parent_.canvas = found;
+    parent_.hierarchy = GameObject::hierarchyVersion();
+    parent_.valid = true;
+    return found;
 }
 
 Canvas* Canvas::rootCanvas() const {
@@ -111,7 +116,11 @@ float Canvas::scaleFactor() const {
     if (gRectPass.depth > 0)
         for (const auto& [canvas, scale] : gRectPass.scales)
             if (canvas == this) return scale;
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    if (scaler_.componentsVersion != gameObject()->componentsVersion()) {
+        scaler_.scaler = GetComponent<CanvasScaler>();
+        scaler_.componentsVersion = gameObject()->componentsVersion();
+    }
+    const CanvasScaler* scaler = scaler_.scaler;
     const float scale = scaler ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
     if (gRectPass.depth > 0) gRectPass.scales.emplace_back(this, scale);
     return scale;
@@ -157,9 +166,47 @@ void Canvas::UpdateLayout() {
     }
     if (auto* rt = CachedCast<RectTransform>(transform())) {
         RectPassScope pass;
-        rt->ForceUpdateRectTransforms();
+        const LayoutInputs inputs = LayoutInputsNow();
+        // A screen canvas under another object undoes that object's pose, which no version tells.
+        if (!laidOut_ || (transform()->parent() && drivesItsRect()) || !(inputs == laidOutFor_)) {
+            rt->ForceUpdateRectTransforms();
+            laidOut_ = true;
+            laidOutFor_ = inputs;
+        }
     }
-    if (gameObject()->activeInHierarchy()) UpdateElements(gameObject());
+    if (gameObject()->activeInHierarchy()) UpdateElements();
+}
+
+Canvas::LayoutInputs Canvas::LayoutInputsNow() const {
+    LayoutInputs in;
+    in.hierarchy = GameObject::hierarchyVersion();
+    in.screen = ScreenSize();
+    in.scale = scaleFactor();
+    in.mode = renderMode;
+    in.position = transform()->localPosition();
+    in.localScale = transform()->localScale();
+    in.rotation = transform()->localRotation();
+    return in;
+}
+
+void Canvas::UpdateElements() {
+    if (!haveElements_ || elementsFor_ != GameObject::hierarchyVersion()) {
+        elements_.clear();
+        CollectElements(gameObject(), elements_);
+        elementsFor_ = GameObject::hierarchyVersion();
+        haveElements_ = true;
+    }
+    // An update that changes the tree leaves the list behind: the rest of it is taken as it
+    // stands now, element by element, and the next pass collects the tree afresh.
+    bool treeChanged = false;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        // While the tree is as collected, every owner is alive (destroying one changes it).
+        Component* owner = treeChanged ? elements_[i].owner.Get() : elements_[i].live;
+        if (!owner || !owner->enabled()) continue;
+        if (treeChanged && !owner->gameObject()->activeInHierarchy()) continue;
+        elements_[i].element->CanvasUpdate();
+        treeChanged = treeChanged || elementsFor_ != GameObject::hierarchyVersion();
+    }
 }
 
 std::vector<CanvasGraphic> Canvas::GraphicsInDrawOrder() const {

@@ -27,7 +27,9 @@ class Camera;
 
 namespace eng::ui {
 
+class CanvasScaler;
 class Graphic;
+class ICanvasElement;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -80,6 +82,60 @@ private:
     friend class RectTransform;
     bool drivesItsRect() const;
     void DriveRect(RectTransform& rt) const;
+    void UpdateElements();
+
+    // What the last rectangle pass of this tree was made against. Widgets apply their own
+    // changes to everything below them at once; a pass only has work when the tree, the frame,
+    // the scale or the canvas itself has changed since.
+    struct LayoutInputs {
+        uint64_t hierarchy = 0;
+        Vec2 screen;
+        float scale = 0;
+        RenderMode mode = RenderMode::ScreenSpaceOverlay;
+        Vec3 position, localScale;
+        float rotation = 0;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs LayoutInputsNow() const;
+    bool laidOut_ = false;
+    LayoutInputs laidOutFor_;
+
+    // The canvas elements of the tree in update order, as the hierarchy was at elementsFor_.
+    struct Element {
+        Ref<Component> owner;
+        Component* live;
+        ICanvasElement* element;
+    };
+    std::vector<Element> elements_;
+    uint64_t elementsFor_ = 0;
+    bool haveElements_ = false;
+
+    // The nearest canvas above, as the hierarchy was at parentFor_.
+    struct ParentLookup {
+        Canvas* canvas = nullptr;
+        uint64_t hierarchy = 0;
+        bool valid = false;
+        ParentLookup() = default;
+        ParentLookup(const ParentLookup&) {}
+        ParentLookup& operator=(const ParentLookup&) {
+            valid = false;
+            return *this;
+        }
+    };
+    mutable ParentLookup parent_;
+    // The scaler on this object, as its component list was at componentsVersion (0: none
+    // looked up; a copy looks again).
+    struct ScalerLookup {
+        const CanvasScaler* scaler = nullptr;
+        uint64_t componentsVersion = 0;
+        ScalerLookup() = default;
+        ScalerLookup(const ScalerLookup&) {}
+        ScalerLookup& operator=(const ScalerLookup&) {
+            componentsVersion = 0;
+            return *this;
+        }
+    };
+    mutable ScalerLookup scaler_;
 };
 
 }  // namespace eng::ui

@@ -18,6 +18,15 @@ public:
 
     // Frame pixels per canvas unit for a frame of that size.
     float ScaleFactorFor(Vec2 screenSize) const;
+
+private:
+    // The last answer and what it was worked out from: the same frame asks every pass.
+    struct Memo {
+        bool valid = false;
+        Vec2 screen, reference;
+        float match = 0, factor = 1;
+    };
+    mutable Memo memo_;
 };
 
 }  // namespace eng::ui

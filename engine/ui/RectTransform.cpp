@@ -24,19 +24,24 @@ Vec2 RectTransform::offsetMax() const {
     return {p.x + sizeDelta_.x * (1 - pivot_.x), p.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 
+// A setter that changes nothing leaves the layout as it is: every change already reached
+// everything below the widget it was made on.
 void RectTransform::SetAnchorMin(Vec2 v) {
+    if (v == anchorMin_) return;
     Fold();
     anchorMin_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
+    if (v == anchorMax_) return;
     Fold();
     anchorMax_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     Fold();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -44,18 +49,21 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 v) {
+    if (v == pivot_) return;
     Fold();
     pivot_ = v;
     Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
+    if (v == anchoredPosition()) return;
     Fold();
     anchoredPosition_ = v;
     Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+    if (v == sizeDelta_) return;
     Fold();
     sizeDelta_ = v;
     Apply();
@@ -78,26 +86,48 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 }
 
 const Canvas* RectTransform::DrivingCanvas() const {
-    const Canvas* canvas = gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr;
+    const GameObject* go = gameObject();
+    if (!go) return nullptr;
+    if (lookups_.componentsVersion != go->componentsVersion()) {
+        lookups_.canvas = go->GetComponent<Canvas>();
+        lookups_.componentsVersion = go->componentsVersion();
+    }
+    const Canvas* canvas = lookups_.canvas;
     return canvas && canvas->drivesItsRect() ? canvas : nullptr;
 }
 
+const RectTransform* RectTransform::ParentRectTransform() const {
+    const Transform* p = parent();
+    if (!p) return nullptr;
+    if (!(lookups_.parent == p->GetInstanceId())) {
+        lookups_.parentIsRect = CachedCast<const RectTransform>(p) != nullptr;
+        lookups_.parent = p->GetInstanceId();
+    }
+    return lookups_.parentIsRect ? static_cast<const RectTransform*>(p) : nullptr;
+}
+
 Rect RectTransform::ParentRect() const {
-    const auto* p = CachedCast<const RectTransform>(parent());
+    const RectTransform* p = ParentRectTransform();
     return p ? p->rect() : Rect{};
 }
 
-Vec2 RectTransform::size() const {
-    if (const Canvas* canvas = DrivingCanvas()) return canvas->size();
-    const Rect p = ParentRect();
-    return {(anchorMax_.x - anchorMin_.x) * p.width + sizeDelta_.x,
-            (anchorMax_.y - anchorMin_.y) * p.height + sizeDelta_.y};
-}
-
-Rect RectTransform::rect() const {
-    const Vec2 s = size();
+Rect RectTransform::RectWithin(const Rect* parentRect) const {
+    Vec2 s;
+    if (const Canvas* canvas = DrivingCanvas()) {
+        s = canvas->size();
+    } else {
+        const Rect p = parentRect ? *parentRect : ParentRect();
+        s = {(anchorMax_.x - anchorMin_.x) * p.width + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * p.height + sizeDelta_.y};
+    }
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
+
+Vec2 RectTransform::size() const {
+    const Rect r = rect();
+    return {r.width, r.height};
+}
+
+Rect RectTransform::rect() const { return RectWithin(nullptr); }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {
     const Rect r = rect();
@@ -113,11 +143,11 @@ void RectTransform::Fold() {
     appliedLocal_ = localPosition().xy();
 }
 
-void RectTransform::ApplySelf() {
+void RectTransform::ApplySelf(const Rect* parentRect) {
     if (const Canvas* canvas = DrivingCanvas()) {
         canvas->DriveRect(*this);
     } else {
-        const Rect p = ParentRect();
+        const Rect p = parentRect ? *parentRect : ParentRect();
         const Vec2 refMin{p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height};
         const Vec2 refMax{p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height};
         const Vec2 local{refMin.x + (refMax.x - refMin.x) * pivot_.x + anchoredPosition_.x,
@@ -127,12 +157,14 @@ void RectTransform::ApplySelf() {
     appliedLocal_ = localPosition().xy();
 }
 
-void RectTransform::Apply() {
-    ApplySelf();
+void RectTransform::Apply(const Rect* parentRect) {
+    ApplySelf(parentRect);
+    // Placing the children changes nothing this rectangle depends on.
+    const Rect own = RectWithin(parentRect);
     for (Transform* child : children())
         if (auto* rt = CachedCast<RectTransform>(child)) {
             rt->Fold();
-            rt->Apply();
+            rt->Apply(&own);
         }
 }
 

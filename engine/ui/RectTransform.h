@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 namespace eng::ui {
@@ -63,10 +64,13 @@ private:
     // Takes a directly written local position back into anchoredPosition.
     void Fold();
     // Writes the local position of this widget from the layout (Apply: then of everything below).
-    void ApplySelf();
-    void Apply();
+    // parentRect: the parent's rectangle when the caller has it at hand, else it is read.
+    void ApplySelf(const Rect* parentRect = nullptr);
+    void Apply(const Rect* parentRect = nullptr);
     const Canvas* DrivingCanvas() const;
+    const RectTransform* ParentRectTransform() const;
     Rect ParentRect() const;
+    Rect RectWithin(const Rect* parentRect) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -74,6 +78,27 @@ private:
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100, 100};
     Vec2 appliedLocal_;  // the local position the layout wrote last
+
+    // Every rectangle reads its own canvas and its parent's type at every level of every
+    // layout pass; both are remembered here. The canvas holds while the object's component
+    // list is the same (its version), the parent's type while the parent is the same object.
+    // A copy starts empty: what it remembers belongs to another object.
+    struct Lookups {
+        uint64_t componentsVersion = 0;  // 0: nothing remembered
+        const Canvas* canvas = nullptr;
+        ObjectId parent;
+        bool parentIsRect = false;
+        Lookups() = default;
+        Lookups(const Lookups&) {}
+        Lookups& operator=(const Lookups&) {
+            componentsVersion = 0;
+            canvas = nullptr;
+            parent = {};
+            parentIsRect = false;
+            return *this;
+        }
+    };
+    mutable Lookups lookups_;
 };
 
 }  // namespace eng::ui

@@ -8,10 +8,16 @@ namespace eng::ui {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (const Transform* t = transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (auto* g = CachedCast<const CanvasGroup>(c.get()); g && g->enabled() && !g->interactable)
-                return false;
+    if (!haveGroups_ || groupsFor_ != GameObject::hierarchyVersion()) {
+        groups_.clear();
+        for (const Transform* t = transform(); t; t = t->parent())
+            for (const auto& c : t->gameObject()->components())
+                if (auto* g = CachedCast<const CanvasGroup>(c.get())) groups_.push_back(g);
+        groupsFor_ = GameObject::hierarchyVersion();
+        haveGroups_ = true;
+    }
+    for (const CanvasGroup* g : groups_)
+        if (g->enabled() && !g->interactable) return false;
     return true;
 }
 

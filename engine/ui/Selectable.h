@@ -3,6 +3,9 @@
 // selectable is interactable when its own flag says so and no canvas group above it says
 // otherwise. Its look follows its state through targetGraphic: normal, pressed while the
 // pointer is down on it, disabled while not interactable.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -11,6 +14,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace eng::ui {
+
+class CanvasGroup;
 
 enum class Transition { None, ColorTint };
 
@@ -56,6 +61,11 @@ public:
 
 private:
     bool pressed_ = false;
+    // The canvas groups on this object and above it, as the hierarchy was at groupsFor_ (a
+    // copy starts without them).
+    mutable std::vector<const CanvasGroup*> groups_;
+    mutable uint64_t groupsFor_ = 0;
+    mutable bool haveGroups_ = false;
 };
 
 }  // namespace eng::ui

@@ -47,8 +47,14 @@ EventSystem* UIService::currentEventSystem() const {
 }
 
 void UIService::UpdateLayouts() {
-    for (Canvas* c : canvases())
+    // Taken apart from the list first: a pass may enable or disable canvases.
+    std::vector<Canvas*> order = std::move(layoutOrder_);
+    order.clear();
+    for (const auto& c : canvases_)
+        if (Canvas* live = c.Get()) order.push_back(live);
+    for (Canvas* c : order)
         if (c->isRootCanvas()) c->UpdateLayout();
+    layoutOrder_ = std::move(order);
 }
 
 }  // namespace eng::ui

@@ -28,6 +28,7 @@ public:
 
 private:
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> layoutOrder_;  // reused by every layout pass
     std::vector<Ref<EventSystem>> eventSystems_;
 };
 

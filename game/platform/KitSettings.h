@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/DesktopHost.h"
+#include "game/platform/DesktopHost.h"
 #include "game/platform/KitEnums.h"
 
 struct KitSettings {
@@ -22,7 +22,7 @@ struct KitSettings {
     Quillmere::GamePlatform gamePlatform = Quillmere::GamePlatform::Hw;
     bool simulatedRewards = false;
     bool rewardIconEnable = true;
-    eng::DesktopHost::Mode hostMode = eng::DesktopHost::Mode::Grant;
+    Quillmere::DesktopHost::Mode hostMode = Quillmere::DesktopHost::Mode::Grant;
     std::string launchCommands;  // sent to the command channel after the first frame
     // The real-name services. Deployment data: never in the repository, never logged.
     std::string identityServiceUrl;    // the identity-card verification endpoint (https)

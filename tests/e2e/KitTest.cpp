@@ -11,7 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
-#include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
 #include "engine/platform/HttpService.h"
@@ -27,6 +26,7 @@
 #include "game/core/Events.h"
 #include "game/core/MoneyModel.h"
 #include "game/core/StateTestFixture.h"
+#include "game/platform/DesktopHost.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/commands/AutoAdSettings.h"
 #include "game/platform/ads/EyeManager.h"
@@ -53,8 +53,8 @@ protected:
         eng::Pointer::current().SetPressed(false);
         StateTest::TearDown();
     }
-    void Boot(eng::DesktopHost::Mode mode = eng::DesktopHost::Mode::Grant) {
-        eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(mode));
+    void Boot(Quillmere::DesktopHost::Mode mode = Quillmere::DesktopHost::Mode::Grant) {
+        eng::Host::SetBridge(std::make_unique<Quillmere::DesktopHost>(mode));
         Arch()->RegisterEvent<ShowNotificationEvent>([this](const ShowNotificationEvent& e) { notices.push_back(e.content); });
         ASSERT_TRUE(BootToHub(engine));
         engine.Step();
@@ -81,7 +81,7 @@ protected:
     }
     void StartWith(const KitSettings& settings) {
         KitSettings::SetCurrent(settings);
-        eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+        eng::Host::SetBridge(std::make_unique<Quillmere::DesktopHost>());
         Scenes::RegisterBuildList();
         eng::SceneManager::LoadScene(0);
         engine.LoadPendingScene();
@@ -165,7 +165,7 @@ TEST_F(kit, CoinButtonIsPaidAFrameAfterTheHostGrants) {
 }
 
 TEST_F(kit, DeclinedAdvertisementPaysNothingAndTheShopStillWorks) {
-    Boot(eng::DesktopHost::Mode::Decline);
+    Boot(Quillmere::DesktopHost::Mode::Decline);
     StartGame();
     const int before = Money();
     TapWidget("BtnAddMoney");
@@ -260,7 +260,7 @@ TEST_F(kit, ClearingTheDataAtStartDeletesTheThreeVerificationKeys) {
 }
 
 TEST_F(kit, WithoutTheHubInTheBuildTheStartSceneStaysWithAWarning) {
-    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+    eng::Host::SetBridge(std::make_unique<Quillmere::DesktopHost>());
     eng::SceneManager::AddToBuild("Start", [] { StartScene::Build(); });
     eng::SceneManager::LoadScene(0);
     engine.LoadPendingScene();

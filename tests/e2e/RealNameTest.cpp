@@ -14,8 +14,8 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 #include "engine/backend/curl/CurlHttpClient.h"
-#include "engine/platform/HttpService.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/content/GameStart.h"
 #include "game/content/Scenes.h"
 #include "game/content/VerifiedContent.h"
 #include "game/core/StateTestFixture.h"
@@ -62,13 +62,9 @@ protected:
         return {404, ""};
     }
 
-    // The program's start: the kit settings, the real HTTP client, the build list, scene 0.
+    // The program's start, with the real HTTP client.
     void Start() {
-        KitSettings::SetCurrent(kit);
-        engine.Service<eng::HttpService>().SetClient(std::make_unique<eng::CurlHttpClient>(eng::CurlHttpSettings{kit.caFile}));
-        Scenes::RegisterBuildList();
-        eng::SceneManager::LoadScene(0);
-        engine.LoadPendingScene();
+        GameStart::Boot(kit, std::make_unique<eng::CurlHttpClient>(eng::CurlHttpSettings{kit.caFile}));
         engine.RunFrames(90);
     }
     // Frames until the predicate holds; the answers come from another thread in real time.

@@ -5,17 +5,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/DesktopHost.h"
-#include "engine/platform/HostBridge.h"
+#include "engine/platform/HttpClient.h"
+#include "game/content/GameStart.h"
 #include "game/content/Scenes.h"
+#include "game/platform/KitSettings.h"
 
-// True once "Hub World" is the active scene (it takes the start scene one frame).
-// The host is the desktop one, granting every rewarded advertisement, unless the test set one.
-inline bool BootToHub(eng::Engine& engine) {
-    if (!eng::Host::bridge()) eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
-    Scenes::RegisterBuildList();
-    eng::SceneManager::LoadScene(0);
-    engine.LoadPendingScene();
+// True once "Hub World" is the active scene (it takes the start scene one frame). The kit
+// settings are the current ones unless given; the host is the desktop one they describe
+// unless the test installed one; the HTTP client is the one installed unless given.
+inline bool BootToHub(eng::Engine& engine, const KitSettings& kit = KitSettings::Current(),
+                      std::unique_ptr<eng::HttpClient> http = nullptr) {
+    GameStart::Boot(KitSettings(kit), std::move(http));
     for (int i = 0; i < 5 && eng::SceneManager::GetActiveScene().name() != Scenes::kHub; ++i) engine.Step();
     return eng::SceneManager::GetActiveScene().name() == Scenes::kHub;
 }

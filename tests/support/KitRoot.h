@@ -7,14 +7,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
+#include "game/platform/DesktopHost.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/GameEntry.h"
 
 inline Quillmere::AdComponent* BuildKitRoot(bool simulatedRewards,
-                                            eng::DesktopHost::Mode mode = eng::DesktopHost::Mode::Grant) {
-    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>(mode));
+                                            Quillmere::DesktopHost::Mode mode = Quillmere::DesktopHost::Mode::Grant) {
+    eng::Host::SetBridge(std::make_unique<Quillmere::DesktopHost>(mode));
     eng::Engine::Get().SuspendWakes();
     eng::GameObject* root = eng::GameObject::Create(Quillmere::GameEntry::kRootName);
     auto* ad = root->AddComponent<Quillmere::AdComponent>();

@@ -7,9 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "game/platform/ads/AdComponent.h"
-#include "game/platform/ads/AdUtils.h"
 #include "game/platform/GameEntry.h"
 #include "game/platform/ads/NativeMsgReceiver.h"
+#include "game/platform/ads/TextMarkup.h"
 
 namespace AdEvent {
 
@@ -61,6 +61,9 @@ void AdEventManager::ReleaseEvent(const std::string& id) {
     if (instance) instance->Release(id);
 }
 
+// An entry releases itself through the table that holds it.
+void AutoEvent::Release() const { AdEventManager::ReleaseEvent(EventId); }
+
 AutoEvent AdEventManager::Register(AutoEvent e) {
     if (events.count(e.EventId)) Release(e.EventId);
     events[e.EventId] = e;
@@ -78,8 +81,8 @@ AutoEvent AdEventManager::Register(AutoEvent e) {
             if (action) action();
         });
     }
-    const std::string word = AdUtils::SetColor(added ? "success" : "failure", added ? kGreen : kRed);
-    eng::Log::Info("{}", AdUtils::SetColor("event:" + e.EventId + " register " + word, kCyan));
+    const std::string word = TextMarkup::Coloured(added ? "success" : "failure", added ? kGreen : kRed);
+    eng::Log::Info("{}", TextMarkup::Coloured("event:" + e.EventId + " register " + word, kCyan));
     return e;
 }
 
@@ -88,8 +91,8 @@ void AdEventManager::Release(const std::string& id) {
     events.erase(id);
     Quillmere::NativeMsgReceiver* receiver = Receiver();
     const bool removed = receiver && receiver->RemoveEvent(id);
-    const std::string word = AdUtils::SetColor(removed ? "success" : "failure", removed ? kGreen : kRed);
-    eng::Log::Info("{}", AdUtils::SetColor("event:" + id + " unregister " + word, kMagenta));
+    const std::string word = TextMarkup::Coloured(removed ? "success" : "failure", removed ? kGreen : kRed);
+    eng::Log::Info("{}", TextMarkup::Coloured("event:" + id + " unregister " + word, kMagenta));
 }
 
 }  // namespace AdEvent

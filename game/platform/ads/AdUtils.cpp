@@ -1,12 +1,9 @@
 #include "game/platform/ads/AdUtils.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/platform/HostMessages.h"
-#include "engine/core/TextFormat.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/ads/AdEventManager.h"
+#include "game/platform/ads/TextMarkup.h"
 #include "game/platform/GameEntry.h"
 #include "game/platform/widgets/Notification.h"
 
@@ -49,24 +46,11 @@ void AdUtils::ShowReward(const std::string& objectName, const std::string& metho
         [objectName, methodName, param] { eng::HostMessages::SendNow(objectName, methodName, param); });
 }
 
-std::string AdUtils::ToHexString(eng::Color c) {
-    std::string out;
-    for (float channel : {c.r, c.g, c.b, c.a}) {
-        const float scaled = channel * 255.0f;
-        const int v = std::isnan(scaled) ? 0 : static_cast<int>(std::clamp(scaled, 0.0f, 255.0f));
-        out += Hex[v >> 4];
-        out += Hex[v & 15];
-    }
-    return out;
-}
+std::string AdUtils::ToHexString(eng::Color c) { return TextMarkup::HexOf(c); }
 
-std::string AdUtils::SetColor(const std::string& text, eng::Color colour) {
-    return "<color=#" + ToHexString(colour) + ">" + text + "</color>";
-}
+std::string AdUtils::SetColor(const std::string& text, eng::Color colour) { return TextMarkup::Coloured(text, colour); }
 
-std::string AdUtils::SetSize(const std::string& text, int size) {
-    return eng::TextFormat::Positional("<size={0}>{1}</size>", {std::to_string(size), text}).value_or(text);
-}
+std::string AdUtils::SetSize(const std::string& text, int size) { return TextMarkup::Sized(text, size); }
 
 void AdUtils::Notify(const std::string& text, float seconds) {
     if (auto* toast = AdEvent::Notification::Instance()) toast->Notify(text, seconds);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/platform/ads/AdComponent.h"
-#include "game/platform/ads/AdEventManager.h"
 #include "game/platform/GameEntry.h"
 
 namespace AdEvent {
@@ -20,8 +19,6 @@ void AutoEvent::PostEvent() const {
     }
     ad->ShowRewardedVideoAd({EventId});
 }
-
-void AutoEvent::Release() const { AdEventManager::ReleaseEvent(EventId); }
 
 std::string AutoEvent::NewGuid() {
     static std::mt19937_64 draw{std::random_device{}()};

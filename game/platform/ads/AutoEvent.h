@@ -15,7 +15,7 @@ public:
 
     // Asks the advertisement component for a rewarded video with EventId.
     void PostEvent() const;
-    void Release() const;
+    void Release() const;  // from the reward table (AdEventManager)
 
     bool operator==(const AutoEvent& other) const { return EventId == other.EventId; }
 

@@ -6,6 +6,16 @@
 #include "game/platform/commands/AutoAdSettings.h"
 #include "game/platform/widgets/OrientationLayout.h"
 
+// AutoAdSettings' view of the switch: the manager's own state.
+bool AutoAdSettings::EyePanelActive() const {
+    APK::EyeManager* eye = APK::EyeManager::Instance();
+    return eye && eye->Enabled();
+}
+
+void AutoAdSettings::SetEyePanelActive(bool value) {
+    if (APK::EyeManager* eye = APK::EyeManager::Instance()) eye->SetEnabled(value);
+}
+
 namespace APK {
 
 void EyeManager::Awake() {

@@ -10,7 +10,7 @@ namespace Quillmere {
 void NativeMsgReceiver::Awake() {
     using Method = void (NativeMsgReceiver::*)(const std::string&);
     const std::pair<const char*, Method> methods[] = {
-        {"OnRewardedVideoAdSuccess", &NativeMsgReceiver::OnRewardedVideoAdSuccess},
+        {kRewardedVideoSuccess, &NativeMsgReceiver::OnRewardedVideoAdSuccess},
         {"OnBannerAdSuccess", &NativeMsgReceiver::OnBannerAdSuccess},
         {"OnFullScreeAdSuccess", &NativeMsgReceiver::OnFullScreeAdSuccess},
         {"OnPaySuccess", &NativeMsgReceiver::OnPaySuccess},

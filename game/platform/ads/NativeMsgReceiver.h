@@ -13,6 +13,8 @@ namespace Quillmere {
 class NativeMsgReceiver : public eng::Component {
 public:
     using Callback = std::function<void(const std::string& id)>;
+    // The message the host sends when a rewarded video has paid.
+    static constexpr const char* kRewardedVideoSuccess = "OnRewardedVideoAdSuccess";
 
     void Awake() override;
     void OnDestroy() override;

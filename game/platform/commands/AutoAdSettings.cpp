@@ -8,21 +8,11 @@
 #include "engine/render/Camera.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/commands/CmdManager.h"
-#include "game/platform/ads/EyeManager.h"
 #include "game/platform/GameEntry.h"
 
 namespace {
 const char* OriName(Ori o) { return o == Ori::Landscape ? "Landscape" : "Portrait"; }
 }  // namespace
-
-bool AutoAdSettings::EyePanelActive() const {
-    APK::EyeManager* eye = APK::EyeManager::Instance();
-    return eye && eye->Enabled();
-}
-
-void AutoAdSettings::SetEyePanelActive(bool value) {
-    if (APK::EyeManager* eye = APK::EyeManager::Instance()) eye->SetEnabled(value);
-}
 
 Ori AutoAdSettings::InitOrientation() {
     return eng::Screen::height() >= eng::Screen::width() ? Ori::Portrait : Ori::Landscape;
@@ -33,7 +23,7 @@ void AutoAdSettings::Awake() {
     gameObject()->SetName(kObjectName);
     orientation = eng::Screen::width() <= eng::Screen::height() ? Ori::Portrait : Ori::Landscape;
     eng::Log::Info("{}", OriName(orientation));
-    eng::HostMessages::Register(this, "Receiver", [this](const std::string& text) { Receiver(text); });
+    eng::HostMessages::Register(this, kReceiverMethod, [this](const std::string& text) { Receiver(text); });
 }
 
 void AutoAdSettings::OnEnable() {

@@ -18,6 +18,7 @@ enum class Ori { Landscape = 0, Portrait = 1 };
 class AutoAdSettings : public eng::Component {
 public:
     static constexpr const char* kObjectName = "AutoAdSettings";
+    static constexpr const char* kReceiverMethod = "Receiver";  // the host message a batch comes in
 
     Quillmere::GamePlatform platform = Quillmere::GamePlatform::Hw;
     Ori orientation = Ori::Portrait;
@@ -27,6 +28,7 @@ public:
 
     Quillmere::GamePlatform Platform() const { return platform; }
     Ori Orientation() const { return orientation; }
+    // The eye-panel manager's switch (kept with the manager, in EyeManager.cpp).
     bool EyePanelActive() const;
     void SetEyePanelActive(bool value);
     static Ori InitOrientation();

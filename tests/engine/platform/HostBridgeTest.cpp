@@ -1,5 +1,5 @@
-// The host bridge: calls by name that never throw across it, host messages delivered at the
-// start of the next frame to registered handlers only, and the desktop host's modes.
+// The host bridge: calls by name that never throw across it, and host messages delivered at
+// the start of the next frame to registered handlers only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
 
@@ -21,10 +20,21 @@ namespace {
 class Listener : public eng::Component {
 public:
     void Awake() override {
-        eng::HostMessages::Register(this, "OnRewardedVideoAdSuccess", [this](const std::string& t) { got.push_back(t); });
+        eng::HostMessages::Register(this, "OnAnswer", [this](const std::string& t) { got.push_back(t); });
     }
     bool WantsUpdates() const override { return false; }
     std::vector<std::string> got;
+};
+
+// Answers "Ask" later, with its first argument sent to "Host Root".
+class Echo : public eng::HostBridge {
+public:
+    eng::HostResult Call(const std::string& method, const std::vector<std::string>& args, eng::HostReturn) override {
+        if (method == "Ask") eng::HostMessages::Send("Host Root", "OnAnswer", args.empty() ? "" : args.front());
+        eng::HostResult r;
+        r.ok = true;
+        return r;
+    }
 };
 
 class Throwing : public eng::HostBridge {
@@ -41,75 +51,39 @@ protected:
 };
 
 TEST_F(HostBridgeTest, WithoutABridgeOrWithAThrowingOneEveryCallFailsWithAMessage) {
-    eng::HostResult none = eng::Host::Call("ShowInterstitialAd", {}, eng::HostReturn::Nothing);
+    eng::HostResult none = eng::Host::Call("Show", {}, eng::HostReturn::Nothing);
     EXPECT_FALSE(none.ok);
     EXPECT_FALSE(none.error.empty());
     eng::Host::SetBridge(std::make_unique<Throwing>());
-    eng::HostResult thrown = eng::Host::Call("GetAppType", {}, eng::HostReturn::Text);
+    eng::HostResult thrown = eng::Host::Call("Name", {}, eng::HostReturn::Text);
     EXPECT_FALSE(thrown.ok);
     EXPECT_EQ(thrown.error, "activity gone");
 }
 
-TEST_F(HostBridgeTest, ARewardIsGrantedAtTheStartOfTheNextFrameOnlyToRegisteredHandlers) {
-    eng::GameObject* root = eng::GameObject::Create("Game Framework");
+TEST_F(HostBridgeTest, AnAnswerArrivesAtTheStartOfTheNextFrameOnlyAtRegisteredHandlers) {
+    eng::GameObject* root = eng::GameObject::Create("Host Root");
     auto* listener = root->AddComponent<Listener>();
-    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
-    ASSERT_TRUE(eng::Host::Call("ShowRewardedVideoAd", {"42"}, eng::HostReturn::Nothing).ok);
-    EXPECT_TRUE(log.Contains("Desktop host: ShowRewardedVideoAd(\"42\")"));
+    eng::Host::SetBridge(std::make_unique<Echo>());
+    ASSERT_TRUE(eng::Host::Call("Ask", {"42"}, eng::HostReturn::Nothing).ok);
     EXPECT_TRUE(listener->got.empty()) << "nothing arrives inside the call";
     engine.Step();
     EXPECT_EQ(listener->got, std::vector<std::string>{"42"});
 
     // A method nobody registered reaches nothing, however the object is made.
-    eng::HostMessages::Send("Game Framework", "Awake", "");
-    eng::HostMessages::Send("Nobody", "OnRewardedVideoAdSuccess", "1");
+    eng::HostMessages::Send("Host Root", "Awake", "");
+    eng::HostMessages::Send("Nobody", "OnAnswer", "1");
     engine.Step();
     EXPECT_EQ(listener->got.size(), 1u);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Game Framework.Awake dropped"));
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Nobody.OnRewardedVideoAdSuccess dropped"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Host Root.Awake dropped"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Nobody.OnAnswer dropped"));
 
     // A disabled handler skips; a destroyed one is gone.
     listener->SetEnabled(false);
-    EXPECT_FALSE(eng::HostMessages::SendNow("Game Framework", "OnRewardedVideoAdSuccess", "2"));
+    EXPECT_FALSE(eng::HostMessages::SendNow("Host Root", "OnAnswer", "2"));
     listener->SetEnabled(true);
     eng::Destroy(listener);
     engine.Step();
-    EXPECT_FALSE(eng::HostMessages::SendNow("Game Framework", "OnRewardedVideoAdSuccess", "3"));
-}
-
-TEST_F(HostBridgeTest, DesktopHostModesAndAnswers) {
-    auto owned = std::make_unique<eng::DesktopHost>(eng::DesktopHost::Mode::Decline, "Reward true");
-    eng::DesktopHost* host = owned.get();
-    eng::Host::SetBridge(std::move(owned));
-    eng::GameObject* root = eng::GameObject::Create("Game Framework");
-    auto* listener = root->AddComponent<Listener>();
-    std::vector<std::string> commands;
-    auto* channel = eng::GameObject::Create("AutoAdSettings")->AddComponent<Listener>();
-    eng::HostMessages::Register(channel, "Receiver", [&](const std::string& t) { commands.push_back(t); });
-
-    EXPECT_TRUE(eng::Host::Call("ShowRewardedVideoAd", {"1"}, eng::HostReturn::Nothing).ok);
-    EXPECT_EQ(eng::Host::Call("GetAppType", {}, eng::HostReturn::Text).text, "0");
-    EXPECT_EQ(eng::Host::Call("GetAppLanguage", {}, eng::HostReturn::Integer).integer, 0);
-    EXPECT_EQ(eng::Host::Call(eng::DesktopHost::kQuitPermission, {}, eng::HostReturn::Integer).integer, 0);
-    engine.Step();
-    EXPECT_TRUE(listener->got.empty()) << "declined: no answer";
-    engine.Step();
-    EXPECT_EQ(commands, std::vector<std::string>{"Reward true"}) << "the launch batch follows the first frame";
-    engine.Step();
-    EXPECT_EQ(commands.size(), 1u) << "once";
-
-    host->SetMode(eng::DesktopHost::Mode::Fail);
-    EXPECT_FALSE(eng::Host::Call("BaoXiang", {}, eng::HostReturn::Nothing).ok);
-    host->SetMode(eng::DesktopHost::Mode::Grant);
-    EXPECT_FALSE(engine.quitRequested());
-    EXPECT_TRUE(eng::Host::Call("Quit", {}, eng::HostReturn::Nothing).ok);
-    EXPECT_TRUE(engine.quitRequested());
-    EXPECT_EQ(host->calls(), 6);
-
-    eng::DesktopHost::Mode mode{};
-    EXPECT_TRUE(eng::DesktopHost::ParseMode("fail", mode));
-    EXPECT_EQ(mode, eng::DesktopHost::Mode::Fail);
-    EXPECT_FALSE(eng::DesktopHost::ParseMode("Grant", mode));
+    EXPECT_FALSE(eng::HostMessages::SendNow("Host Root", "OnAnswer", "3"));
 }
 
 TEST_F(HostBridgeTest, ApplicationNotificationsAndSystemLanguage) {

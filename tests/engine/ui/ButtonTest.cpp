@@ -129,3 +129,46 @@ TEST(Button, ClickOnlyWhileInteractable) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(face->tint(), button->colors.normalColor);
 }
+
+// The canvas remembers its widgets and each button the groups above it; what changes in the
+// tree shows in the looks at the next frame.
+TEST(Button, LooksFollowWidgetsAndGroupsAddedMovedAndSwitched) {
+    Engine engine;
+    Canvas* canvas = MakeCanvas("Canvas");
+    ui::Image* face = MakeImage("Button", canvas->transform());
+    auto* button = face->gameObject()->AddComponent<Button>();
+    engine.Step();
+    const Color normal = button->colors.normalColor, disabled = button->colors.disabledColor;
+    EXPECT_EQ(face->tint(), normal);
+
+    auto* group = MakeRect("Group", canvas->transform(), {}, {540, 960})->gameObject()->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    face->transform()->SetParent(group->transform(), false);
+    engine.Step();
+    EXPECT_EQ(face->tint(), disabled) << "moved under a group that is not interactable";
+    group->interactable = true;
+    engine.Step();
+    EXPECT_EQ(face->tint(), normal);
+    auto* own = face->gameObject()->AddComponent<CanvasGroup>();
+    own->interactable = false;
+    engine.Step();
+    EXPECT_EQ(face->tint(), disabled) << "a group added on the button's own object";
+    DestroyImmediate(own);
+    engine.Step();
+    EXPECT_EQ(face->tint(), normal);
+
+    // A widget made later is looked after; one switched off or moved out of the canvas is not.
+    ui::Image* late = MakeImage("Late", canvas->transform());
+    auto* lateButton = late->gameObject()->AddComponent<Button>();
+    lateButton->interactable = false;
+    engine.Step();
+    EXPECT_EQ(late->tint(), disabled);
+    lateButton->interactable = true;
+    late->gameObject()->SetActive(false);
+    engine.Step();
+    EXPECT_EQ(late->tint(), disabled) << "switched off: left as it was";
+    late->gameObject()->SetActive(true);
+    late->transform()->SetParent(nullptr, false);
+    engine.Step();
+    EXPECT_EQ(late->tint(), disabled) << "outside any canvas: left as it was";
+}

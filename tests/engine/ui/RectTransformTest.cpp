@@ -152,6 +152,92 @@ TEST(RectTransform, CanvasFollowsAFrameResize) {
     ExpectNear(corners[2], {800, 50});
 }
 
+// Each rectangle remembers whether its object has a canvas and whether its parent is a
+// rectangle; every change to the components or the hierarchy must be seen at the next read.
+TEST(RectTransform, RectanglesFollowComponentAndHierarchyChanges) {
+    Engine engine;
+    Screen::SetSize(800, 600);
+    RectTransform* frame = MakeRect("Frame", nullptr, {0, 0}, {200, 100});
+    RectTransform* fill = RectTransform::Create("Fill", frame);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    auto expectFillSize = [&](Vec2 size, const char* step) {
+        SCOPED_TRACE(step);
+        ExpectNear(fill->size(), size);
+        fill->ForceUpdateRectTransforms();
+        ExpectNear(fill->size(), size);
+    };
+    expectFillSize({200, 100}, "a plain parent");
+
+    auto* canvas = frame->gameObject()->AddComponent<Canvas>();
+    expectFillSize({800, 600}, "the parent became a screen canvas");
+    Screen::SetSize(640, 480);
+    expectFillSize({640, 480}, "the frame was resized");
+    DestroyImmediate(canvas);
+    frame->SetSizeDelta({300, 120});
+    expectFillSize({300, 120}, "the canvas was removed and the parent resized");
+
+    GameObject* plain = GameObject::Create("Plain");
+    fill->SetParent(plain->transform(), false);
+    expectFillSize({0, 0}, "moved under a plain transform");
+    fill->SetParent(frame, false);
+    expectFillSize({300, 120}, "moved back");
+    RectTransform* late = RectTransform::Create("Late", plain->transform());
+    late->SetAnchors({0, 0}, {1, 1});
+    ExpectNear(late->size(), {100, 100});
+    late->SetParent(frame, false);
+    ExpectNear(late->size(), {400, 220});  // made under a plain transform, now under a rectangle
+    fill->SetParent(plain->transform(), false);
+    plain->AddComponent<RectTransform>()->SetSizeDelta({50, 40});
+    expectFillSize({50, 40}, "the plain parent's transform became a rectangle");
+
+    // A copy remembers nothing of the original's parent or components.
+    auto* copy = CachedCast<RectTransform>(Instantiate(fill->gameObject(), plain->transform())->transform());
+    ASSERT_NE(copy, nullptr);
+    ExpectNear(copy->size(), {50, 40});
+}
+
+// A frame's layout pass only redoes the rectangles when something they hang on changed; each
+// such change must show at the next frame.
+TEST(RectTransform, FramesRelayTheTreeWhenWhatItHangsOnChanges) {
+    Engine engine;
+    Screen::SetSize(540, 960);
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();  // 1080 x 1920: half scale
+    RectTransform* wide = MakeRect("Wide", canvas->transform(), {0, 0}, {400, 400});
+    RectTransform* narrow = MakeRect("Narrow", canvas->transform(), {0, 0}, {200, 200});
+    RectTransform* tag = MakeRect("Tag", narrow, {0, 0}, {20, 20});
+    tag->SetAnchors({1, 1}, {1, 1});
+    tag->SetPivot({1, 1});
+    auto topRight = [](const RectTransform* rt) {
+        Vec2 corners[4];
+        rt->GetWorldCorners(corners);
+        return corners[2];
+    };
+    engine.Step();
+    ExpectNear(topRight(tag), {320, 530});
+
+    tag->SetParent(wide, false);
+    engine.Step();
+    ExpectNear(topRight(tag), {370, 580});  // against its new parent
+
+    scaler->referenceResolution = {540, 960};
+    engine.Step();
+    ExpectNear(topRight(tag), {470, 680});  // one canvas unit per pixel now
+
+    canvas->transform()->SetLocalPosition({0, 0, 0});
+    engine.Step();
+    ExpectNear(topRight(tag), {470, 680});  // the canvas is put back over the frame
+
+    canvas->renderMode = RenderMode::WorldSpace;
+    canvas->transform()->SetLocalPosition({0, 0, 0});
+    engine.Step();
+    ExpectNear(topRight(tag), {200, 200});  // an ordinary rectangle, where it was put
+    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
+    engine.Step();
+    ExpectNear(topRight(tag), {470, 680});
+}
+
 TEST(RectTransformUtility, ScreenPointsRoundTripOnScreenAndWorldCanvases) {
     Engine engine;
     GameObject* cam = GameObject::Create("Main Camera");

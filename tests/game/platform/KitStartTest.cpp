@@ -370,7 +370,7 @@ TEST_F(KitStartTest, KitSettingsTable) {
     EXPECT_EQ(s.platform, Quillmere::GamePlatform::Harmony);
     EXPECT_EQ(s.gamePlatform, Quillmere::GamePlatform::Google);
     EXPECT_EQ(s.appPlatform, Quillmere::AppPlatform::Pc);
-    EXPECT_EQ(s.hostMode, eng::DesktopHost::Mode::Decline);
+    EXPECT_EQ(s.hostMode, Quillmere::DesktopHost::Mode::Decline);
     EXPECT_EQ(s.launchCommands, "SetPlatform Oppo\nReward false\n");
 
     struct Case {
@@ -395,7 +395,7 @@ TEST_F(KitStartTest, KitSettingsTable) {
         EXPECT_FALSE(d.compliance);
         EXPECT_EQ(d.splashSeconds, 6.0f);
         EXPECT_EQ(d.platform, Quillmere::GamePlatform::Hw);
-        EXPECT_EQ(d.hostMode, eng::DesktopHost::Mode::Grant);
+        EXPECT_EQ(d.hostMode, Quillmere::DesktopHost::Mode::Grant);
     }
     EXPECT_EQ(KitSettings::Load((TempDir() / "none.json").string(), true).platform, Quillmere::GamePlatform::Hw);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "cannot be read"));

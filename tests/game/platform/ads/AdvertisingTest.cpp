@@ -10,12 +10,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/StateTestFixture.h"
+#include "game/platform/DesktopHost.h"
 #include "game/platform/ads/ADManager.h"
 #include "game/platform/ads/AdTotalManager.h"
 #include "game/platform/ads/APKButton.h"
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(AdvertisingTest, EachSuccessMethodOfTheHostPaysTheReward) {
-    BuildKitRoot(false, eng::DesktopHost::Mode::Decline);
+    BuildKitRoot(false, Quillmere::DesktopHost::Mode::Decline);
     for (const char* method : {"OnRewardedVideoAdSuccess", "OnBannerAdSuccess", "OnFullScreeAdSuccess", "OnPaySuccess"}) {
         paid = 0;
         ADManager::Instance::ShowRewardAD([this] { ++paid; });
@@ -207,7 +207,7 @@ TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
 }
 
 TEST_F(AdvertisingTest, TwoRequestsBeforeTheAnswerPayOnlyTheSecondOnce) {
-    BuildKitRoot(false, eng::DesktopHost::Mode::Decline);
+    BuildKitRoot(false, Quillmere::DesktopHost::Mode::Decline);
     int first = 0;
     ADManager::Instance::ShowRewardAD([&] { ++first; });
     ADManager::Instance::ShowRewardAD([this] { ++paid; });
@@ -358,7 +358,7 @@ TEST_F(AdvertisingTest, TheStaticVariantReachesTheHostsStaticMethods) {
     EXPECT_FALSE(Quillmere::PlatformAndroid().CallStatic("Vibrate", {"30"}));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "调用Android层参数为【30;】的方法【Vibrate】时发生错误：no activity"));
 
-    eng::Host::SetBridge(std::make_unique<eng::DesktopHost>());
+    eng::Host::SetBridge(std::make_unique<Quillmere::DesktopHost>());
     EXPECT_FALSE(Quillmere::PlatformAndroid().CallStatic("Vibrate", {}))
         << "a host without static methods fails the call";
 }
