@@ -20,7 +20,7 @@
 #include "game/wiring/GameSession.h"
 #include "game/core/InventoryModel.h"
 #include "game/core/MoneyModel.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 
 namespace GameBoot {
 

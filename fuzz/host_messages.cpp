@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
-#include "game/platform/DesktopHost.h"
+#include "game/platform/host/DesktopHost.h"
 #include "game/platform/ads/ADManager.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/ads/AdEventManager.h"

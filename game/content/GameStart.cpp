@@ -5,7 +5,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HttpService.h"
 #include "game/content/Scenes.h"
-#include "game/platform/DesktopHost.h"
+#include "game/platform/host/DesktopHost.h"
 
 namespace GameStart {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/platform/HttpClient.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 
 namespace GameStart {
 

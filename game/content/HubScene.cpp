@@ -19,7 +19,7 @@
 #include "game/content/UIContent.h"
 #include "game/fishing/HookLauncher.h"
 #include "game/fishing/ObjectSpawner.h"
-#include "game/platform/GameScene.h"
+#include "game/platform/widgets/GameScene.h"
 #include "game/world/PlayerMovement.h"
 
 namespace HubScene {

@@ -19,9 +19,9 @@
 #include "game/platform/pools/EventComponent.h"
 #include "game/platform/ads/EyeManager.h"
 #include "game/platform/GameEntry.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 #include "game/platform/localization/LocalizationComponent.h"
-#include "game/platform/SettingComponent.h"
+#include "game/platform/settings/SettingComponent.h"
 #include "game/platform/ads/TreasureBox.h"
 #include "game/platform/ads/TreasureBoxManager.h"
 

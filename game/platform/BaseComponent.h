@@ -2,7 +2,7 @@
 // The kit's base component: the kit version, the game speed (the engine's time scale) with
 // pause and resume, and the run-in-background and never-sleep hints.
 #include "game/platform/ComponentBase.h"
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 
 namespace Quillmere {
 

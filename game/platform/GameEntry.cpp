@@ -7,38 +7,38 @@
 #include "game/platform/BaseComponent.h"
 #include "game/platform/pools/EventComponent.h"
 #include "game/platform/localization/LocalizationComponent.h"
-#include "game/platform/SettingComponent.h"
+#include "game/platform/settings/SettingComponent.h"
 
 namespace Quillmere {
 
-BaseComponent* GameEntry::Base() { return s_Base.Get(); }
-AntiaddictionComponent* GameEntry::Antiaddiction() { return s_Antiaddiction.Get(); }
-EventComponent* GameEntry::Event() { return s_Event.Get(); }
-AdComponent* GameEntry::Ad() { return s_Ad.Get(); }
-SettingComponent* GameEntry::Setting() { return s_Setting.Get(); }
-LocalizationComponent* GameEntry::Localization() { return s_Localization.Get(); }
+BaseComponent* GameEntry::Base() { return RootComponents::base.Get(); }
+AntiaddictionComponent* GameEntry::Antiaddiction() { return RootComponents::antiaddiction.Get(); }
+EventComponent* GameEntry::Event() { return RootComponents::event.Get(); }
+AdComponent* GameEntry::Ad() { return RootComponents::ad.Get(); }
+SettingComponent* GameEntry::Setting() { return RootComponents::setting.Get(); }
+LocalizationComponent* GameEntry::Localization() { return RootComponents::localization.Get(); }
 
 template <class T>
 T* GameEntry::Register() {
     const std::type_index type(typeid(T));
-    for (auto& [t, c] : s_Components)
+    for (auto& [t, c] : RootComponents::running)
         if (t == type && c) return static_cast<T*>(c.Get());
-    std::erase_if(s_Components, [&](const auto& entry) { return entry.first == type; });
+    std::erase_if(RootComponents::running, [&](const auto& entry) { return entry.first == type; });
     T* found = GetComponent<T>();
-    if (found) s_Components.emplace_back(type, eng::Ref<ComponentBase>(found));
+    if (found) RootComponents::running.emplace_back(type, eng::Ref<ComponentBase>(found));
     return found;
 }
 
 void GameEntry::Awake() {
     // Kept from the start: the start scene may hand over to the hub before any first frame.
     eng::DontDestroyOnLoad(gameObject());
-    s_Root = gameObject();
-    s_Base = Register<BaseComponent>();
-    s_Antiaddiction = Register<AntiaddictionComponent>();
-    s_Event = Register<EventComponent>();
-    s_Ad = Register<AdComponent>();
-    s_Localization = Register<LocalizationComponent>();
-    s_Setting = Register<SettingComponent>();
+    RootComponents::root = gameObject();
+    RootComponents::base = Register<BaseComponent>();
+    RootComponents::antiaddiction = Register<AntiaddictionComponent>();
+    RootComponents::event = Register<EventComponent>();
+    RootComponents::ad = Register<AdComponent>();
+    RootComponents::localization = Register<LocalizationComponent>();
+    RootComponents::setting = Register<SettingComponent>();
 }
 
 void GameEntry::Start() { transform()->SetAsLastSibling(); }
@@ -46,27 +46,18 @@ void GameEntry::Start() { transform()->SetAsLastSibling(); }
 void GameEntry::Update() {
     const float elapse = eng::Time::deltaTime();
     const float real = eng::Time::unscaledDeltaTime();
-    const auto components = s_Components;
+    const auto components = RootComponents::running;
     for (const auto& entry : components)
         if (ComponentBase* c = entry.second.Get()) c->OnUpdate(elapse, real);
 }
 
 void GameEntry::OnDestroy() {
-    const auto components = s_Components;
+    const auto components = RootComponents::running;
     for (const auto& entry : components)
         if (ComponentBase* c = entry.second.Get()) c->Shutdown();
-    s_Components.clear();
+    RootComponents::running.clear();
 }
 
-void GameEntry::Reset() {
-    s_Root.Reset();
-    s_Components.clear();
-    s_Base.Reset();
-    s_Antiaddiction.Reset();
-    s_Event.Reset();
-    s_Ad.Reset();
-    s_Setting.Reset();
-    s_Localization.Reset();
-}
+void GameEntry::Reset() { RootComponents::Clear(); }
 
 }  // namespace Quillmere

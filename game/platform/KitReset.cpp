@@ -5,7 +5,7 @@
 #include "game/platform/commands/CmdManager.h"
 #include "game/platform/ads/EyeManager.h"
 #include "game/platform/GameEntry.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 #include "game/platform/ads/TreasureBox.h"
 
 namespace KitReset {

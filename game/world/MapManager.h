@@ -5,7 +5,7 @@
 #include "engine/arch/Architecture.h"
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "game/platform/SingletonMonoBase.h"
+#include "game/platform/tools/SingletonMonoBase.h"
 #include "game/world/CircularTransitionController.h"
 
 class MapManager : public AD::Runtime::Tools::Tools::SingletonMonoBase<MapManager> {

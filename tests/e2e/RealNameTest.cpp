@@ -19,7 +19,7 @@
 #include "game/content/Scenes.h"
 #include "game/content/VerifiedContent.h"
 #include "game/core/StateTestFixture.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/VerifiedPanel.h"
 #include "support/Taps.h"

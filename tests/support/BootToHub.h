@@ -8,7 +8,7 @@
 #include "engine/platform/HttpClient.h"
 #include "game/content/GameStart.h"
 #include "game/content/Scenes.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 
 // True once "Hub World" is the active scene (it takes the start scene one frame). The kit
 // settings are the current ones unless given; the host is the desktop one they describe

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/HostBridge.h"
-#include "game/platform/DesktopHost.h"
+#include "game/platform/host/DesktopHost.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/GameEntry.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 
 namespace APK {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/platform/GameEntry.h"
+#include "game/platform/RootComponents.h"
 #include "game/platform/localization/LocalizationComponent.h"
 #include "game/platform/ads/NativeMsgReceiver.h"
 #include "game/platform/ads/NullPlatform.h"
@@ -69,7 +69,7 @@ void AdComponent::InitCurrentPlatform() {
         m_NativeMsgReceiver = found;
         return;
     }
-    eng::GameObject* root = eng::GameObject::Find(GameEntry::kRootName);
+    eng::GameObject* root = eng::GameObject::Find(RootComponents::kRootName);
     if (!root) root = gameObject();
     m_NativeMsgReceiver = root->AddComponent<NativeMsgReceiver>();
     eng::Log::Info("添加{0}到Game Framework.", "NativeMsgReceiver");
@@ -125,7 +125,7 @@ bool AdComponent::Replenishment() { return CurrentGamePlatform()->Replenishment(
 Language AdComponent::GetAppLanguage() { return CurrentGamePlatform()->GetAppLanguage({}); }
 
 bool AdComponent::Quit() {
-    const LocalizationComponent* localization = GameEntry::Localization();
+    const LocalizationComponent* localization = RootComponents::localization.Get();
     const int language = static_cast<int>(localization ? localization->GetLanguage() : Language::Unspecified);
     return CurrentGamePlatform()->Quit({std::to_string(language)});
 }

@@ -8,13 +8,14 @@
 #include "engine/core/Object.h"
 #include "game/platform/ComponentBase.h"
 #include "game/platform/ads/IPlatform.h"
-#include "game/platform/KitEnums.h"
+#include "game/platform/localization/LanguageHost.h"
+#include "game/platform/settings/KitEnums.h"
 
 namespace Quillmere {
 
 class NativeMsgReceiver;
 
-class AdComponent : public ComponentBase {
+class AdComponent : public ComponentBase, public LanguageHost {
 public:
     bool m_IsWhitePackage = true;
     AppPlatform m_CurrentPlatformType = AppPlatform::Android;
@@ -42,7 +43,7 @@ public:
     bool HasBridge() const { return m_CurrentGamePlatform != nullptr; }
     NativeMsgReceiver* GetNativeMsgReceiver();
 
-    void Init();
+    void Init() override;
     void InitCurrentPlatform();
 
     int GetAppType();
@@ -65,7 +66,7 @@ public:
     bool PrivacyPolicy(const ArgList& args);
     bool CleanPackageData(const ArgList& args);
     bool Replenishment();
-    Language GetAppLanguage();
+    Language GetAppLanguage() override;
     bool Quit();
     void ShowGameComment() {}
 

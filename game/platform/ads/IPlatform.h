@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 
 namespace Quillmere {
 

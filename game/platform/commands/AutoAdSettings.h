@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/SceneSingleton.h"
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 
 enum class Ori { Landscape = 0, Portrait = 1 };
 

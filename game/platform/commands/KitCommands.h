@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/platform/commands/ICmdExecutor.h"
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 
 namespace AdEvent {
 

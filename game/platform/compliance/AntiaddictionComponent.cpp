@@ -7,7 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
-#include "game/platform/GameEntry.h"
+#include "game/platform/RootComponents.h"
 
 namespace Quillmere {
 
@@ -150,7 +150,7 @@ constexpr const char* kEventSystemTemplate = "Ui/EventSystem";
 }  // namespace
 
 void AntiaddictionComponent::StartVerifide(bool show) {
-    eng::GameObject* root = GameEntry::Root();
+    eng::GameObject* root = RootComponents::root.Get();
     eng::GameObject* panel = eng::GameObject::Find(kPanelName);
     if (!panel) {
         eng::GameObject* original = eng::Resources::LoadTemplate(kPanelTemplate);

@@ -5,8 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/HttpService.h"
-#include "game/platform/GameEntry.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 #include "game/platform/compliance/AntiaddictionComponent.h"
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/RealNameWire.h"
@@ -17,6 +16,7 @@
 #include "game/platform/compliance/VerifiedUnderageEventArgs.h"
 #include "game/platform/pools/EventComponent.h"
 #include "game/platform/pools/ReferencePool.h"
+#include "game/platform/RootComponents.h"
 
 namespace Quillmere {
 
@@ -65,7 +65,7 @@ std::string RealNameClient::AuthStatusAddress(const std::string& serviceUrl, con
 
 template <class E>
 void RealNameClient::Raise(std::unique_ptr<E> e) {
-    if (EventComponent* events = GameEntry::Event()) events->Fire(eng::Ref<AntiaddictionComponent>(&owner_), std::move(e));
+    if (EventComponent* events = RootComponents::event.Get()) events->Fire(eng::Ref<AntiaddictionComponent>(&owner_), std::move(e));
     else eng::Log::Error("No event component: a real-name result is dropped");
 }
 

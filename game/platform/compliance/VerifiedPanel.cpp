@@ -7,7 +7,7 @@
 #include "game/platform/compliance/AntiaddictionComponent.h"
 #include "game/platform/pools/EventComponent.h"
 #include "game/platform/GameEntry.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/VerifiedAdultEventArgs.h"
 #include "game/platform/compliance/VerifiedFailedEventArgs.h"

@@ -4,8 +4,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/platform/ads/AdComponent.h"
-#include "game/platform/GameEntry.h"
+#include "game/platform/BaseComponent.h"
+#include "game/platform/RootComponents.h"
+#include "game/platform/localization/LanguageHost.h"
 
 namespace Quillmere {
 
@@ -21,13 +22,13 @@ void LocalizationComponent::Awake() {
 }
 
 void LocalizationComponent::Start() {
-    if (!GameEntry::Base()) {
+    if (!RootComponents::base.Get()) {
         eng::Log::Error("Base component is invalid.");
         return;
     }
     eng::Log::Info("!Editor模式，初始化AD模块：{0}", "False");
     Language host = Language::Unspecified;
-    if (AdComponent* ad = GameEntry::Ad()) {
+    if (LanguageHost* ad = RootComponents::SlotAs<LanguageHost>(RootComponents::ad)) {
         ad->Init();
         host = ad->GetAppLanguage();
     } else {
@@ -57,7 +58,7 @@ void LocalizationComponent::Start() {
 }
 
 void LocalizationComponent::ChangeLanguage(Language language) {
-    if (!GameEntry::Base()) {
+    if (!RootComponents::base.Get()) {
         eng::Log::Error("Base component is invalid.");
         return;
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/platform/ComponentBase.h"
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 #include "game/platform/localization/LocalizationManager.h"
 
 namespace Quillmere {

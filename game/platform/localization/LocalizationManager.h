@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 
 namespace Quillmere {
 

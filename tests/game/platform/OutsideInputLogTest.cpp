@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HostMessages.h"
 #include "game/core/StateTestFixture.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 #include "game/platform/ads/NativeMsgReceiver.h"
 #include "game/platform/commands/CmdManager.h"
 #include "support/KitRoot.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/StateTestFixture.h"
-#include "game/platform/DesktopHost.h"
+#include "game/platform/host/DesktopHost.h"
 #include "game/platform/ads/ADManager.h"
 #include "game/platform/ads/AdTotalManager.h"
 #include "game/platform/ads/APKButton.h"

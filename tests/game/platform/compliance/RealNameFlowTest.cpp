@@ -20,7 +20,7 @@
 #include "game/core/StateTestFixture.h"
 #include "game/platform/compliance/AntiaddictionComponent.h"
 #include "game/platform/GameEntry.h"
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/VerifiedPanel.h"
 #include "support/Taps.h"

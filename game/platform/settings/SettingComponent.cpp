@@ -1,9 +1,9 @@
-#include "game/platform/SettingComponent.h"
+#include "game/platform/settings/SettingComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/platform/PlayerPrefsSettingHelper.h"
+#include "game/platform/settings/PlayerPrefsSettingHelper.h"
 
 namespace Quillmere {
 

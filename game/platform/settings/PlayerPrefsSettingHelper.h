@@ -4,7 +4,7 @@
 // fails when the store cannot be written.
 #include <string>
 
-#include "game/platform/SettingManager.h"
+#include "game/platform/settings/SettingManager.h"
 
 namespace Quillmere {
 

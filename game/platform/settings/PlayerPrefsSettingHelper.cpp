@@ -1,4 +1,4 @@
-#include "game/platform/PlayerPrefsSettingHelper.h"
+#include "game/platform/settings/PlayerPrefsSettingHelper.h"
 
 #include "engine/storage/PlayerPrefs.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
-#include "game/platform/DesktopHost.h"
+#include "game/platform/host/DesktopHost.h"
 #include "game/platform/GameEntry.h"
 #include "game/platform/ads/Constant.h"
 #include "game/platform/ads/NativeMsgReceiver.h"

@@ -1,4 +1,4 @@
-#include "game/platform/SettingManager.h"
+#include "game/platform/settings/SettingManager.h"
 
 namespace Quillmere {
 

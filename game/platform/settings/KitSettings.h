@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/platform/DesktopHost.h"
-#include "game/platform/KitEnums.h"
+#include "game/platform/host/DesktopHost.h"
+#include "game/platform/settings/KitEnums.h"
 
 struct KitSettings {
     bool compliance = false;  // the compliance switch; off on the desktop

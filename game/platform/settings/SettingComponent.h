@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/platform/ComponentBase.h"
-#include "game/platform/SettingManager.h"
+#include "game/platform/settings/SettingManager.h"
 
 namespace Quillmere {
 

@@ -1,4 +1,4 @@
-#include "game/platform/KitSettings.h"
+#include "game/platform/settings/KitSettings.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/platform/SingletonMonoBase.h"
+#include "game/platform/tools/SingletonMonoBase.h"
 #include "support/GameTest.h"
 
 class KitSingletonProbe : public AD::Runtime::Tools::Tools::SingletonMonoBase<KitSingletonProbe> {

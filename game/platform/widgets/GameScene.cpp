@@ -1,4 +1,4 @@
-#include "game/platform/GameScene.h"
+#include "game/platform/widgets/GameScene.h"
 
 #include "game/platform/compliance/AntiaddictionComponent.h"
 #include "game/platform/GameEntry.h"

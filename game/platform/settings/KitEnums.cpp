@@ -1,4 +1,4 @@
-#include "game/platform/KitEnums.h"
+#include "game/platform/settings/KitEnums.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/platform/DesktopHost.h"
+#include "game/platform/host/DesktopHost.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
