@@ -12,7 +12,9 @@
 # wiring (wiring/) and the scenes' builders (content/) are the top floor.
 #
 # Beyond the rules, no two folders of the game include each other (the rooms of platform/ count
-# as one folder, ui/hud/ as one of its own).
+# as one folder, ui/hud/ as one of its own), and inside the kit (platform/) no two of its pieces
+# do: a piece is a header with its source, so A.cpp including B.h while B.cpp includes A.h is
+# such a pair too.
 #
 # Headers under tests/support/ serve test programs of different layers, so they have no rule of
 # their own: their includes are followed and held to the rule of the file that includes them
@@ -108,6 +110,7 @@ endfunction()
 
 set(faults "")
 set(folder_pairs "")
+set(kit_pairs "")
 foreach(src ${sources})
   set(entries "")
   foreach(rule ${rules})
@@ -156,6 +159,15 @@ foreach(src ${sources})
           set("example_${pair}" "${file}: ${line}")
         endif()
       endif()
+      if(file MATCHES "^game/platform/" AND path MATCHES "^game/platform/")
+        string(REGEX REPLACE "\\.[^./]*$" "" from_piece "${file}")
+        string(REGEX REPLACE "\\.[^./]*$" "" to_piece "${path}")
+        set(pair "${from_piece}+${to_piece}")
+        if(NOT from_piece STREQUAL to_piece AND NOT pair IN_LIST kit_pairs)
+          list(APPEND kit_pairs "${pair}")
+          set("example_${pair}" "${file}: ${line}")
+        endif()
+      endif()
       refused("${open}" "${path}" "${entries}" hit)
       if(hit)
         string(APPEND faults "  ${src}${through}: ${line}\n")
@@ -178,6 +190,16 @@ foreach(pair ${folder_pairs})
   if("${to_folder}+${from_folder}" IN_LIST folder_pairs AND from_folder STRLESS to_folder)
     string(APPEND faults "  ${from_folder} and ${to_folder} include each other: ${example_${pair}}, and "
                          "${example_${to_folder}+${from_folder}}\n")
+  endif()
+endforeach()
+
+foreach(pair ${kit_pairs})
+  string(REPLACE "+" ";" ends "${pair}")
+  list(GET ends 0 from_piece)
+  list(GET ends 1 to_piece)
+  if("${to_piece}+${from_piece}" IN_LIST kit_pairs AND from_piece STRLESS to_piece)
+    string(APPEND faults "  ${from_piece} and ${to_piece} include each other: ${example_${pair}}, and "
+                         "${example_${to_piece}+${from_piece}}\n")
   endif()
 endforeach()
 

@@ -3,6 +3,7 @@
 // and the log canvas. Switched on, it shows the splash, reads the stored verification
 // state and, for a stored adult, loads the hub; a player not yet verified gets the real-name
 // panel, a verified minor the play-time polling. The requests and answers are RealNameClient's.
+#include <any>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@
 
 namespace Quillmere {
 
-class AntiaddictionComponent : public ComponentBase {
+class AntiaddictionComponent : public ComponentBase, public RealNameOwner {
 public:
     static constexpr const char* kVerifiedKey = "IsVerified5";
     static constexpr const char* kIdentityKey = "IdentityNum5";
@@ -24,8 +25,8 @@ public:
     static constexpr float kLoadingTextSeconds = 0.6f;
     // The stored verification states ("IsVerified5").
     static constexpr int kNotVerified = 0;
-    static constexpr int kUnderage = 1;
-    static constexpr int kAdult = 2;
+    static constexpr int kUnderage = RealNameOwner::kUnderage;
+    static constexpr int kAdult = RealNameOwner::kAdult;
 
     bool m_Enable = true;
     bool m_TestMode = false;
@@ -48,7 +49,7 @@ public:
     void CanvasLogEnable(bool show);
     void LoadScene();
     // A line on the on-screen log, in test mode only; the log keeps its last kLogLines lines.
-    void AddText(const std::string& line);
+    void AddText(const std::string& line) override;
     void DeleteKey();
     void CheckVerifiedState();
     // One step of the loading text: the next number of characters of m_LoadingString.
@@ -65,11 +66,15 @@ public:
     void VerifiedIdentity(const std::string& name, const std::string& number);
     // Asks the compliance service for today's play time now and every 20 s for the rest of
     // the run, one request at a time.
-    void StartUpdateOnlineTime();
+    void StartUpdateOnlineTime() override;
     // A verified player: m_IdentityNum, and the number and the state stored together.
-    void StoreVerified(const std::string& number, int state);
+    void StoreVerified(const std::string& number, int state) override;
+    const std::string& VerifiedNumber() const override { return m_IdentityNum; }
+    bool& FirstAnswerSeen() override { return isFirstGet; }
+    int& PlayMinutes() override { return canPlayTime; }
+    std::any EventSender() override { return eng::Ref<AntiaddictionComponent>(this); }
 
-    static constexpr float kPollSeconds = 20.0f;
+    static constexpr float kPollSeconds = RealNameClient::kPollSeconds;
     static constexpr int kLogLines = 30;  // the on-screen log keeps its last lines
 
 private:

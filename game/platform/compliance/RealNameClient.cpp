@@ -3,10 +3,10 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/async/Awaitables.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HttpService.h"
 #include "game/platform/settings/KitSettings.h"
-#include "game/platform/compliance/AntiaddictionComponent.h"
 #include "game/platform/compliance/RealNameRules.h"
 #include "game/platform/compliance/RealNameWire.h"
 #include "game/platform/compliance/VerifiedAdultEventArgs.h"
@@ -65,7 +65,7 @@ std::string RealNameClient::AuthStatusAddress(const std::string& serviceUrl, con
 
 template <class E>
 void RealNameClient::Raise(std::unique_ptr<E> e) {
-    if (EventComponent* events = RootComponents::event.Get()) events->Fire(eng::Ref<AntiaddictionComponent>(&owner_), std::move(e));
+    if (EventComponent* events = RootComponents::event.Get()) events->Fire(owner_.EventSender(), std::move(e));
     else eng::Log::Error("No event component: a real-name result is dropped");
 }
 
@@ -78,7 +78,7 @@ void RealNameClient::RaiseQuit(bool onlineTimeUp) {
     Raise(std::move(e));
 }
 
-eng::Task RealNameClient::Verify(AntiaddictionComponent& owner, std::string name, std::string number) {
+eng::Task RealNameClient::Verify(RealNameOwner& owner, std::string name, std::string number) {
     RealNameClient self(owner);
     const KitSettings& kit = KitSettings::Current();
     owner.AddText("开始向阿里验证信息");
@@ -135,7 +135,7 @@ eng::Task RealNameClient::Verify(AntiaddictionComponent& owner, std::string name
     }
 
     const bool adult = RealNameRules::IsAdult(*birthday, RealNameRules::Today());
-    owner.StoreVerified(number, adult ? AntiaddictionComponent::kAdult : AntiaddictionComponent::kUnderage);
+    owner.StoreVerified(number, adult ? RealNameOwner::kAdult : RealNameOwner::kUnderage);
     owner.AddText("验证成功第二步：本地处理");
     if (!adult) {
         owner.AddText("验证成功,未成年.");
@@ -169,19 +169,19 @@ void RealNameClient::FinishRecord(const eng::HttpResponse& answer) {
     owner_.AddText("远端存储数据成功.");
 }
 
-eng::Task RealNameClient::Poll(AntiaddictionComponent& owner) {
+eng::Task RealNameClient::Poll(RealNameOwner& owner) {
     RealNameClient self(owner);
     for (;;) {
         const KitSettings& kit = KitSettings::Current();
         if (kit.complianceServiceUrl.empty()) {
             eng::Log::Warning("Error:{0}", "the compliance service is not configured (complianceServiceUrl)");
         } else {
-            auto call = Send(eng::HttpRequest::Get(PlayTimeAddress(kit.complianceServiceUrl, kit.gameId, owner.m_IdentityNum)));
+            auto call = Send(eng::HttpRequest::Get(PlayTimeAddress(kit.complianceServiceUrl, kit.gameId, owner.VerifiedNumber())));
             eng::WaitUntil answered([raw = call.get()] { return raw->done(); });
             co_await answered;
             self.ReadPlayTime(call->response());
         }
-        co_await eng::WaitForSecondsRealtime(AntiaddictionComponent::kPollSeconds);
+        co_await eng::WaitForSecondsRealtime(kPollSeconds);
     }
 }
 
@@ -196,20 +196,20 @@ void RealNameClient::ReadPlayTime(const eng::HttpResponse& answer) {
     const long long duration = result->content ? result->content->duration_today : 0;
     owner_.AddText("请求的数据是：can_play " + std::to_string(result->can_play) + "，is_holiday " +
                    std::to_string(result->is_holiday) + "，duration_today " + std::to_string(duration));
-    const PlayTimeDecision d = RealNameRules::Decide(result->can_play, result->is_holiday, duration, !owner_.isFirstGet);
+    const PlayTimeDecision d = RealNameRules::Decide(result->can_play, result->is_holiday, duration, !owner_.FirstAnswerSeen());
     if (d.curfew) {
         owner_.AddText("宵禁");
         RaiseQuit(false);
         return;
     }
-    owner_.canPlayTime = d.canPlayMinutes;
+    owner_.PlayMinutes() = d.canPlayMinutes;
     if (d.showTips) {
         owner_.AddText("第一次运行");
         auto e = ReferencePool::Acquire<VerifiedTipsArgs>();
         e->IsHoliday = d.isHoliday;
         e->LeftTime = d.leftMinutes;
         Raise(std::move(e));
-        owner_.isFirstGet = true;
+        owner_.FirstAnswerSeen() = true;
     }
     if (d.timeUp) {
         owner_.AddText("到时间上限,弹出退出弹窗");

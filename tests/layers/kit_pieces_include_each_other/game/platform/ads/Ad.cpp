@@ -1,0 +1,2 @@
+#include "game/platform/ads/Ad.h"
+#include "game/platform/localization/Words.h"

@@ -1,0 +1,2 @@
+#include "game/platform/localization/Words.h"
+#include "game/platform/ads/Ad.h"
