@@ -15,6 +15,8 @@
 #include "game/core/PlayerStats.h"
 #include "game/core/SessionReset.h"
 #include "game/fishing/HookLauncher.h"
+#include "game/platform/GameEntry.h"
+#include "game/platform/ads/AdComponent.h"
 #include "game/platform/ads/EyeManager.h"
 #include "game/platform/ads/TreasureBox.h"
 #include "game/platform/commands/AutoAdSettings.h"
@@ -101,6 +103,9 @@ TEST_F(SessionResetTest, NothingOfARunSurvivesTheReset) {
     eng::GameObject* kit = eng::GameObject::Create("kit");
     kit->AddComponent<APK::EyeManager>();
     kit->AddComponent<TreasureBox>();
+    eng::GameObject* root = eng::GameObject::Create(Quillmere::GameEntry::kRootName);
+    root->AddComponent<Quillmere::AdComponent>();
+    root->AddComponent<Quillmere::GameEntry>();
     HookLauncher::isFiring = true;
     HookLauncher::changeCameraTarget = [](eng::Transform*, eng::BlendStyle, float) {};
     InputManager::InputControls();
@@ -111,6 +116,8 @@ TEST_F(SessionResetTest, NothingOfARunSurvivesTheReset) {
     ASSERT_GT(SessionReset::CountHeld(), AllSingletons().size());
     ASSERT_NE(APK::EyeManager::Instance(), nullptr);
     ASSERT_NE(TreasureBox::Instance(), nullptr);
+    ASSERT_NE(Quillmere::GameEntry::Root(), nullptr);
+    ASSERT_NE(Quillmere::GameEntry::Ad(), nullptr);
 
     GameSession::Reset();
 
@@ -119,6 +126,9 @@ TEST_F(SessionResetTest, NothingOfARunSurvivesTheReset) {
     EXPECT_FALSE(AdEvent::Notification::instance);
     EXPECT_EQ(APK::EyeManager::Instance(), nullptr);
     EXPECT_EQ(TreasureBox::Instance(), nullptr);
+    EXPECT_EQ(Quillmere::GameEntry::Root(), nullptr);
+    EXPECT_EQ(Quillmere::GameEntry::Ad(), nullptr);
+    EXPECT_TRUE(Quillmere::RootComponents::running.empty());
     EXPECT_FALSE(HookLauncher::isFiring);
     EXPECT_FALSE(HookLauncher::changeCameraTarget);
     EXPECT_EQ(InputManager::inputControls, nullptr);
