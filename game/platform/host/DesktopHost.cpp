@@ -49,12 +49,4 @@ void DesktopHost::OnFrameEnd() {
         eng::HostMessages::Send(AutoAdSettings::kObjectName, AutoAdSettings::kReceiverMethod, launchBatch_);
 }
 
-bool DesktopHost::ParseMode(const std::string& text, Mode& out) {
-    if (text == "grant") out = Mode::Grant;
-    else if (text == "decline") out = Mode::Decline;
-    else if (text == "fail") out = Mode::Fail;
-    else return false;
-    return true;
-}
-
 }  // namespace Quillmere

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/platform/HostBridge.h"
+#include "game/platform/host/HostMode.h"
 
 namespace Quillmere {
 
 class DesktopHost : public eng::HostBridge {
 public:
-    enum class Mode { Grant, Decline, Fail };
+    using Mode = DesktopHostMode;
 
     explicit DesktopHost(Mode mode = Mode::Grant, std::string launchBatch = "")
         : mode_(mode), launchBatch_(std::move(launchBatch)) {}
@@ -28,7 +29,7 @@ public:
     int calls() const { return calls_; }
 
     // "grant", "decline", "fail"; false for anything else.
-    static bool ParseMode(const std::string& text, Mode& out);
+    static bool ParseMode(const std::string& text, Mode& out) { return ParseDesktopHostMode(text, out); }
 
 private:
     Mode mode_;

@@ -53,8 +53,8 @@ struct Reader {
         if (v.is_string() && Quillmere::TryParseAppPlatformName(v.get<std::string>(), out)) return;
         WrongType(key, "\"Pc\", \"Android\", \"Ios\" or \"Harmony\"");
     }
-    void Mode(const json& v, const std::string& key, Quillmere::DesktopHost::Mode& out) {
-        if (v.is_string() && Quillmere::DesktopHost::ParseMode(v.get<std::string>(), out)) return;
+    void Mode(const json& v, const std::string& key, Quillmere::DesktopHostMode& out) {
+        if (v.is_string() && Quillmere::ParseDesktopHostMode(v.get<std::string>(), out)) return;
         WrongType(key, "\"grant\", \"decline\" or \"fail\"");
     }
     // Text settings may hold secrets: a problem names the key, never the value.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/platform/host/DesktopHost.h"
+#include "game/platform/host/HostMode.h"
 #include "game/platform/settings/KitEnums.h"
 
 struct KitSettings {
@@ -22,7 +22,7 @@ struct KitSettings {
     Quillmere::GamePlatform gamePlatform = Quillmere::GamePlatform::Hw;
     bool simulatedRewards = false;
     bool rewardIconEnable = true;
-    Quillmere::DesktopHost::Mode hostMode = Quillmere::DesktopHost::Mode::Grant;
+    Quillmere::DesktopHostMode hostMode = Quillmere::DesktopHostMode::Grant;
     std::string launchCommands;  // sent to the command channel after the first frame
     // The real-name services. Deployment data: never in the repository, never logged.
     std::string identityServiceUrl;    // the identity-card verification endpoint (https)
