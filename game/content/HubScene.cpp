@@ -152,8 +152,13 @@ void Build() {
     if (eng::Transform* rod = player->transform()->Find(PlayerRig::kRodName)) {
         launcher->lineStartPoint = rod->Find(PlayerRig::kRodTipName);
         const eng::Ref<eng::GameObject> shown = rod->gameObject();
-        launcher->enterFiringStateEvent.Register([shown] {
-            if (shown) shown->SetActive(true);
+        const eng::Ref<eng::SpriteRenderer> body = player->spriteRenderer;
+        launcher->enterFiringStateEvent.Register([shown, body] {
+            if (!shown) return;
+            // Held out the way the player looks: the picture looks right, mirrored it looks left.
+            const float side = body && !body->flipX ? -1.0f : 1.0f;
+            shown->transform()->SetLocalScale({side, 1, 1});
+            shown->SetActive(true);
         });
         launcher->enterIdleStateEvent.Register([shown] {
             if (shown) shown->SetActive(false);

@@ -20,8 +20,8 @@ class UIInGameButton;
 namespace PlayerRig {
 
 inline constexpr const char* kPlayerName = "Player";
-// The player's fishing rod, held out towards the bow while the hook is out, and its tip, where
-// the line is reeled in to.
+// The player's fishing rod, held out the way the player looks while the hook is out (as built,
+// to the left, towards the bow), and its tip, where the line is reeled in to.
 inline constexpr const char* kRodName = "Rod";
 inline constexpr const char* kRodTipName = "RodTip";
 inline constexpr eng::Vec2 kRodGrip{-0.1f, 0.45f};  // the hands, in the player's space

@@ -222,6 +222,32 @@ TEST_F(fishing, FromTheTitleAHookSteeredIntoAFishCatchesItAndComesHome) {
     EXPECT_TRUE(notices.empty());
 }
 
+// The rod is held out the way the player looks at the cast, and the line comes home to its tip.
+TEST_F(fishing, TheRodIsHeldOutTheWayThePlayerLooks) {
+    StartFromTheTitle();
+    WalkToTheFishingStation();
+    eng::Transform* rod = player->transform()->Find(PlayerRig::kRodName);
+    ASSERT_TRUE(rod);
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "looking right" : "looking left");
+        if (right) Tap("d");  // one step back towards the stern, still at the station
+        ASSERT_EQ(Station(), InterationsHandler::kFishingTrigger);
+        Tap("space");
+        ASSERT_EQ(state(), State::Firing);
+        const eng::Vec3 tip = rod->Find(PlayerRig::kRodTipName)->position();
+        const eng::Vec3 hands = player->transform()->position();
+        EXPECT_EQ(tip.x > hands.x, right);
+        EXPECT_GT(tip.y, hands.y + 0.5f);
+        Tap("r");
+        ASSERT_EQ(state(), State::Retracting);
+        auto* line = launcher->currnetHook->GetComponentInChildren<eng::LineRenderer>();
+        ASSERT_TRUE(line && line->positionCount() == 2);
+        EXPECT_NEAR(line->GetPosition(0).x, tip.x, 1e-3f);
+        for (int i = 0; i < 600 && state() != State::Idle; ++i) engine.Step();
+        ASSERT_EQ(state(), State::Idle);
+    }
+}
+
 TEST_F(fishing, WithAFullStoreTheStationOnlyTellsThePlayerToScaleFirst) {
     StartFromTheTitle();
     while (!PlayerInventory::Instance->isUnscaledFishFull()) {

@@ -260,7 +260,7 @@ TEST_F(HookLauncherTest, StopFishingOutsideFiringDoesNothing) {
     hook->transform()->SetPosition({0, -40, 0});  // far from home
     press();
     EXPECT_EQ(state(), State::Retracting);
-    EXPECT_TRUE(hook);
+    ASSERT_TRUE(hook);
     EXPECT_EQ(retractEntries, 1);
     EXPECT_EQ(idleEntries, 1);
 
@@ -269,6 +269,7 @@ TEST_F(HookLauncherTest, StopFishingOutsideFiringDoesNothing) {
     engine.Step();
     ASSERT_EQ(state(), State::Idle);
     Cast();
+    ASSERT_TRUE(launcher->currnetHook);
     launcher->currnetHook->transform()->SetPosition({0, -40, 0});
     press();
     EXPECT_EQ(state(), State::Retracting);
@@ -294,7 +295,7 @@ TEST_F(HookLauncherTest, TheHookIsHomeWithinThreeTenthsOfTheFiringPoint) {
         hook->transform()->SetPosition({home.x + c.away * 0.6f, home.y - c.away * 0.8f, home.z + 5});
         engine.Step();
         EXPECT_EQ(state(), c.home ? State::Idle : State::Retracting);
-        EXPECT_EQ(static_cast<bool>(hook), !c.home);
+        ASSERT_EQ(static_cast<bool>(hook), !c.home);
         if (!c.home) {
             hook->transform()->SetPosition(home);
             engine.Step();

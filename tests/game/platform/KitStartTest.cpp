@@ -99,6 +99,7 @@ TEST_F(KitStartTest, SettingsKeepTypedValuesInThePreferenceStore) {
     EXPECT_EQ(settings->GetFloat("f", 0.5f), 0.5f);
     EXPECT_EQ(settings->GetString("s", "none"), "none");
     EXPECT_EQ(settings->GetObject("o", Window{1, 2}), (Window{1, 2}));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "Setting 'o'")) << "a missing object is no fault";
 
     settings->SetInt("i", -3);
     settings->SetBool("b", false);

@@ -103,7 +103,9 @@ TEST_F(AdvertisingTest, FacadeOperationsReachTheirHostMethods) {
         {"Show(-7)", [] { ADManager::Instance::Show(-7); }, "BaoXiang"},
         {"Show(1000)", [] { ADManager::Instance::Show(1000); }, "BaoXiang"},
         {"total Show(3)", [] { AdTotalManager::Instance::Show(3); }, "BaoXiang"},
+        {"total ShowBox", [] { AdTotalManager::Instance::ShowBox(); }, "BaoXiang"},
         {"total ShowBlackAd", [] { AdTotalManager::Instance::ShowBlackAd(); }, "ShowInterstitialAd2"},
+        {"total ShowWhiteAd", [] { AdTotalManager::Instance::ShowWhiteAd(); }, "ShowInterstitialAd"},
     };
     for (const Case& c : cases) {
         host->methods.clear();

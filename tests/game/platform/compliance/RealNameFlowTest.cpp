@@ -221,18 +221,28 @@ TEST_F(RealNameFlowTest, EveryFailureLeavesTheEntryUsableAndNothingStored) {
     EXPECT_TRUE(ConfirmUsable());
 }
 
-// Each failure of the record request on a fresh start: the verification goes on.
+// Each failure of the record request on a fresh start: the verification goes on, and the
+// failure is told (a warning, and the on-screen log of test mode), never read as stored.
 class FailedRecordTest : public RealNameFlowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FailedRecordTest, DoesNotStopTheVerification) {
     const HttpResponse failures[] = {FakeHttpClient::Failure(HttpOutcome::NetworkError),
                                      FakeHttpClient::Failure(HttpOutcome::TimedOut), FakeHttpClient::Answer(500, "{}")};
     recordAnswer = failures[GetParam()];
+    kit.testUserName = kName;  // what test mode submits: the same as typed
+    kit.testIdentityNumber = kAdultNumber;
     Start();
+    Quillmere::AntiaddictionComponent* compliance = Quillmere::GameEntry::Antiaddiction();
+    ASSERT_TRUE(compliance && compliance->text);
+    compliance->m_TestMode = true;  // from here the on-screen log is written
     Enter(kName, kAdultNumber);
     engine.RunFrames(5);
     ASSERT_EQ(http->requests().size(), 2u);
     EXPECT_NE(http->requests()[1].url.find("set-auth-status"), std::string::npos);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "The record request failed"));
+    EXPECT_FALSE(log.Contains("Form upload complete"));
+    EXPECT_NE(compliance->text->text().find("网络错误...."), std::string::npos);
+    EXPECT_EQ(compliance->text->text().find("远端存储数据成功."), std::string::npos);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 2);
     EXPECT_EQ(eng::PlayerPrefs::GetString("IdentityNum5"), kAdultNumber);
     EXPECT_EQ(ActiveScene(), Scenes::kHub);
