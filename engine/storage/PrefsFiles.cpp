@@ -71,6 +71,8 @@ std::string Timestamp() {
 
 }  // namespace
 
+std::string ForLog(const std::string& text) { return SafeLogText(text, 2 * kLogTextLimit); }
+
 bool Exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
@@ -232,7 +234,7 @@ std::string MoveLogAside(const std::string& path, std::string& error) {
             return "";
         }
         if (Exists(path + "-shm") && !RenameNoReplace(path + "-shm", shm)) {
-            Log::Warning("PlayerPrefs: could not move {}-shm aside: {}", path, ErrnoText());
+            Log::Warning("PlayerPrefs: could not move {}-shm aside: {}", ForLog(path), ErrnoText());
         }
         return wal;
     }
@@ -265,7 +267,7 @@ std::string PutAside(const std::string& path, bool link, std::string& error) {
         for (const char* suffix : {"-wal", "-shm"}) {
             const std::string from = path + suffix;
             if (Exists(from) && !RenameNoReplace(from, candidate + suffix)) {
-                Log::Warning("PlayerPrefs: could not move {} aside: {}", from, ErrnoText());
+                Log::Warning("PlayerPrefs: could not move {} aside: {}", ForLog(from), ErrnoText());
             }
         }
         SyncDirectoryOf(path);

@@ -6,6 +6,10 @@
 
 namespace eng::PrefsFiles {
 
+// A path or an error text as a log line shows it: the data folder is the player's choice, so
+// its name may hold anything, and so may the texts of a damaged database.
+std::string ForLog(const std::string& text);
+
 // What the first 100 bytes of a database file and its size say about it.
 struct Header {
     bool exists = false;

@@ -360,6 +360,38 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+TEST_F(PlayerPrefsTest, AFolderNameFromOutsideReachesTheLogEscapedAndCut) {
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string shown;  // what the log holds in the folder's place
+    };
+    // Longer than a log line shows, still short enough for SQLite to open.
+    const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'e');
+    const Case cases[] = {
+        {"a forged line", "k\x1b[31m\r\n[I] injected", "k\\x1B[31m\\x0D\\x0A[I] injected"},
+        {"not UTF-8", "bad\xff", "bad\xEF\xBF\xBD"},
+        {"a long name", deep, " bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir / c.folder;
+        fs::create_directories(folder);
+        const std::string db = folder + "/prefs.sqlite3";
+        WriteFile(db, "garbage");
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(db));
+        Prefs::Close();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.shown));
+        EXPECT_FALSE(log.lines().empty());
+        for (const eng::LogLine& l : log.lines()) {
+            EXPECT_LT(l.text.size(), 1200u);
+            EXPECT_EQ(std::count_if(l.text.begin(), l.text.end(), [](char ch) { return ch == '\x1b' || ch == '\r' || ch == '\n'; }), 0)
+                << l.text;
+        }
+    }
+}
+
 TEST_F(PlayerPrefsTest, EveryCorruptionGetsItsOwnName) {
     WriteFile(Db(), std::string(4096, '\x01'));
     WriteFile(Db() + "-wal", "old log");  // must not be replayed into the fresh store
