@@ -667,6 +667,8 @@ bool PlayerPrefs::Open(const std::string& path) {
     bool ignoreLog = false;
     if (path == kMemoryPath) {
         result = OpenAt(path, false, false, error);
+    } else if (!PrefsFiles::MoveOddCompanionsAside(path, error)) {
+        result = OpenResult::Failed;
     } else {
         if (PrefsFiles::Writable(path) && !ResumeRepair(path, error)) {
             Log::Error("PlayerPrefs: could not finish an earlier repair of {}: {}", ForLog(path), ForLog(error));

@@ -57,6 +57,11 @@ void RestrictToOwner(const std::string& path);
 // "-1", "-2"... when that name is taken. Returns the new name, or "" with error set.
 std::string MoveAside(const std::string& path, std::string& error);
 
+// Moves aside each file beside the database that SQLite or the repair would open and that is
+// no regular file (a FIFO, a device, a directory, a link to one): opening a FIFO waits for a
+// writer for ever. Each move is logged; false with error set when one cannot be moved.
+bool MoveOddCompanionsAside(const std::string& path, std::string& error);
+
 // Like MoveAside, but the file keeps its own name as well (a hard link): the caller then puts
 // another file in its place by RenameOver. A name given by an earlier, interrupted call is
 // found and returned again. Falls back to MoveAside where hard links are not to be had.
