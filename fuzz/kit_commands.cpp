@@ -11,6 +11,7 @@
 #include "game/platform/host/DesktopHost.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/commands/AutoAdSettings.h"
+#include "game/platform/commands/CmdManager.h"
 #include "game/platform/ads/EyeManager.h"
 #include "game/platform/GameEntry.h"
 
@@ -40,7 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings->Receiver(std::string(fuzz::Text(data, size)));
     if (refreshes != before + 1) std::abort();
     fuzz::CheckLogLines(log);
-    for (const eng::LogLine& line : log.lines())
-        if (line.text.rfind("Invalid token : ", 0) == 0 && line.text.size() > 1000) std::abort();
+    int invalid = 0;
+    for (const eng::LogLine& line : log.lines()) {
+        if (line.text.rfind("Invalid token : ", 0) != 0) continue;
+        if (line.text.size() > 1000) std::abort();
+        ++invalid;
+    }
+    // A batch full of bad lines names a few of them and counts the rest.
+    if (invalid > AdEvent::CmdManager::kLoggedBatchFailures) std::abort();
     return 0;
 }

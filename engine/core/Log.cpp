@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace eng {
 
@@ -15,6 +16,7 @@ std::vector<LogCapture*>& Captures() {
     return c;
 }
 LogLevel g_minimum = LogLevel::Info;
+thread_local LimitedLogScope* t_scope = nullptr;
 
 spdlog::logger& Console() {
     static std::shared_ptr<spdlog::logger> logger = [] {
@@ -29,8 +31,21 @@ spdlog::logger& Console() {
 
 void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
 
+LimitedLogScope::LimitedLogScope(std::string what, int shown)
+    : what_(std::move(what)), problems_(shown), outermost_(t_scope == nullptr) {
+    if (outermost_) t_scope = this;
+}
+
+LimitedLogScope::~LimitedLogScope() {
+    if (!outermost_) return;
+    t_scope = nullptr;
+    if (const int more = problems_.unshown(); more > 0)
+        Log::Warning("{}: {} more warnings and errors are not shown", what_, more);
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     if (level < g_minimum) return;
+    if (level >= LogLevel::Warning && t_scope && !t_scope->problems_.Next()) return;
     for (LogCapture* c : Captures()) c->lines_.push_back({level, std::string(text)});
     if (!Captures().empty() && level < LogLevel::Warning && !std::getenv("FB_LOG_VERBOSE")) return;
     switch (level) {

@@ -34,6 +34,28 @@ private:
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
+namespace Log {
+void Write(LogLevel level, std::string_view text);
+}
+
+// While one lives, the warnings and errors written on its thread go through it: the first few
+// are written, the rest only counted, and as it ends one line says how many went unshown. For
+// reading one outside file whose every entry may be bad; a scope opened inside another (a file
+// that reads others) counts with the outer one.
+class LimitedLogScope {
+public:
+    explicit LimitedLogScope(std::string what, int shown = 10);
+    ~LimitedLogScope();
+    LimitedLogScope(const LimitedLogScope&) = delete;
+    LimitedLogScope& operator=(const LimitedLogScope&) = delete;
+
+private:
+    friend void Log::Write(LogLevel, std::string_view);
+    std::string what_;
+    LimitedWarnings problems_;
+    bool outermost_;
+};
+
 struct LogLine {
     LogLevel level;
     std::string text;

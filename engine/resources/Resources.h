@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace eng {
 
 class GameObject;
@@ -75,7 +77,12 @@ std::shared_ptr<T> Resources::Load(const std::string& name) {
     if (slot) return std::static_pointer_cast<T>(slot);
     auto json = LoadJson(name);
     if (!json) return nullptr;
-    std::shared_ptr<T> asset = T::FromJson(*json, name);
+    std::shared_ptr<T> asset;
+    {
+        // A file of many bad entries names the first few and counts the rest.
+        LimitedLogScope problems("Data asset \"" + SafeLogText(name) + "\"");
+        asset = T::FromJson(*json, name);
+    }
     slot = asset;
     return asset;
 }

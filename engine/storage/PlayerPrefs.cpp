@@ -26,6 +26,8 @@
 
 namespace eng {
 
+using PrefsFiles::ForLog;
+
 namespace {
 
 constexpr const char* kMemoryPath = ":memory:";
@@ -279,7 +281,7 @@ OpenResult Prepare(Store& s, bool onDisk, std::string& error) {
     if (onDisk) {
         rc = QueryText(s.db, "PRAGMA journal_mode=WAL", answer);
         if (rc != SQLITE_OK) return failed(rc);
-        if (answer != "wal") Log::Warning("PlayerPrefs: {} stays in journal mode {}", s.path, answer);
+        if (answer != "wal") Log::Warning("PlayerPrefs: {} stays in journal mode {}", ForLog(s.path), ForLog(answer));
         rc = Exec(s.db, "PRAGMA synchronous=FULL");
         if (rc != SQLITE_OK) return failed(rc);
     }
@@ -338,7 +340,7 @@ OpenResult OpenAt(const std::string& path, bool readOnly, bool ignoreLog, std::s
 void OpenMemory() {
     std::string error;
     if (OpenAt(kMemoryPath, false, false, error) != OpenResult::Opened) {
-        Log::Error("PlayerPrefs: could not open a store in memory: {}", error);
+        Log::Error("PlayerPrefs: could not open a store in memory: {}", ForLog(error));
     }
 }
 
@@ -372,7 +374,7 @@ int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 void WriteFailed(const char* action, const std::string& key, const std::string& why) {
     ++TheStore().failedWrites;
     TheStore().lastWriteFailed = true;
-    Log::Error("PlayerPrefs: could not {} \"{}\" in {}: {}", action, key, Where(), why);
+    Log::Error("PlayerPrefs: could not {} \"{}\" in {}: {}", action, key, ForLog(Where()), ForLog(why));
 }
 
 int Step(sqlite3_stmt* stmt) {
@@ -393,7 +395,7 @@ void Write(const char* action, const std::string& key, Query query, Bind bind) {
         ++s.failedWrites;
         if (!s.toldReadOnly) {
             s.toldReadOnly = true;
-            Log::Error("PlayerPrefs: {} is read-only; nothing is saved in this run", s.path);
+            Log::Error("PlayerPrefs: {} is read-only; nothing is saved in this run", ForLog(s.path));
         }
         return;
     }
@@ -428,7 +430,7 @@ void Upsert(const std::string& key, int kind, const sqlite3_int64* ival, const d
 void Checkpoint(Store& s) {
     if (!s.db || s.path.empty() || s.readOnly) return;
     const int rc = sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) Log::Warning("PlayerPrefs: checkpoint of {} failed: {}", s.path, sqlite3_errmsg(s.db));
+    if (rc != SQLITE_OK) Log::Warning("PlayerPrefs: checkpoint of {} failed: {}", ForLog(s.path), ForLog(sqlite3_errmsg(s.db)));
 }
 
 struct Row {
@@ -450,7 +452,7 @@ bool Read(const std::string& key, Row& row) {
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) return false;
     if (rc != SQLITE_ROW) {
-        Log::Error("PlayerPrefs: could not read \"{}\" from {}: {}", key, Where(), sqlite3_errmsg(s.db));
+        Log::Error("PlayerPrefs: could not read \"{}\" from {}: {}", key, ForLog(Where()), ForLog(sqlite3_errmsg(s.db)));
         return false;
     }
     row.kind = sqlite3_column_int(stmt, 0);
@@ -578,14 +580,14 @@ bool ResumeRepair(const std::string& path, std::string& error) {
     if (PrefsFiles::Exists(BuildingName(path))) {
         // Half built: the damaged file is still in place, so the repair simply runs again.
         PrefsFiles::RemoveDatabase(BuildingName(path));
-        Log::Warning("PlayerPrefs: an earlier repair of {} was cut short; it starts again", path);
+        Log::Warning("PlayerPrefs: an earlier repair of {} was cut short; it starts again", ForLog(path));
     }
     if (!PrefsFiles::Exists(ReadyName(path))) return true;
     const std::string aside = SwapInRepair(path, error);
     if (aside.empty()) return false;
     Log::Error("PlayerPrefs: an earlier repair of {} was cut short; finished it with the rows it had rescued "
                "(the damaged store is at {})",
-               path, aside);
+               ForLog(path), ForLog(aside));
     return true;
 }
 
@@ -627,7 +629,7 @@ OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const
     const std::string lostText = lost < 0 ? "an unknown number" : std::to_string(lost);
 
     if (readOnly) {
-        Log::Error("PlayerPrefs: {} is damaged ({}) and read-only; {} rows could be read, {} lost", path, damage,
+        Log::Error("PlayerPrefs: {} is damaged ({}) and read-only; {} rows could be read, {} lost", ForLog(path), ForLog(damage),
                    rows.size(), lostText);
         if (OpenAt(kMemoryPath, false, false, error) != OpenResult::Opened) return OpenResult::Failed;
         Restore(rows);
@@ -648,7 +650,7 @@ OpenResult Replace(const std::string& path, bool readOnly, bool ignoreLog, const
     if (result != OpenResult::Opened) return result;
     Log::Error("PlayerPrefs: {} was damaged ({}); moved it to {} and started a fresh store with the {} rows "
                "that could be read ({} lost)",
-               path, damage, aside, saved, lostText);
+               ForLog(path), ForLog(damage), ForLog(aside), saved, lostText);
     return OpenResult::Opened;
 }
 
@@ -665,9 +667,11 @@ bool PlayerPrefs::Open(const std::string& path) {
     bool ignoreLog = false;
     if (path == kMemoryPath) {
         result = OpenAt(path, false, false, error);
+    } else if (!PrefsFiles::MoveOddCompanionsAside(path, error)) {
+        result = OpenResult::Failed;
     } else {
         if (PrefsFiles::Writable(path) && !ResumeRepair(path, error)) {
-            Log::Error("PlayerPrefs: could not finish an earlier repair of {}: {}", path, error);
+            Log::Error("PlayerPrefs: could not finish an earlier repair of {}: {}", ForLog(path), ForLog(error));
         }
         const PrefsFiles::Header header = PrefsFiles::ReadHeader(path);
         readOnly = header.exists && !PrefsFiles::Writable(path);
@@ -687,10 +691,10 @@ bool PlayerPrefs::Open(const std::string& path) {
                     // Unmovable: reading the main file alone keeps the log out of play.
                     readOnly = ignoreLog = true;
                     Log::Error("PlayerPrefs: the log beside {} belongs to another database and cannot be moved: {}",
-                               path, moveError);
+                               ForLog(path), ForLog(moveError));
                 } else {
-                    Log::Error("PlayerPrefs: the log beside {} belongs to another database; moved it to {}", path,
-                               aside);
+                    Log::Error("PlayerPrefs: the log beside {} belongs to another database; moved it to {}",
+                               ForLog(path), ForLog(aside));
                 }
             }
             // A log replays what the main file lacks, and a rollback journal left by a kill puts
@@ -717,26 +721,27 @@ bool PlayerPrefs::Open(const std::string& path) {
                 const std::string aside = PrefsFiles::MoveAside(path, moveError);
                 if (aside.empty()) {
                     Log::Error("PlayerPrefs: {} is not a readable database ({}) and could not be moved aside: {}",
-                               path, error, moveError);
+                               ForLog(path), ForLog(error), ForLog(moveError));
                     result = OpenResult::Failed;
                 } else {
                     Log::Error("PlayerPrefs: {} is not a readable database ({}); moved it to {} and started a "
                                "fresh store",
-                               path, error, aside);
+                               ForLog(path), ForLog(error), ForLog(aside));
                     result = OpenAt(path, false, false, error);
                 }
             }
         }
     }
     if (result != OpenResult::Opened) {
-        Log::Error("PlayerPrefs: could not open {} ({}); preferences are kept in memory only", path, error);
+        Log::Error("PlayerPrefs: could not open {} ({}); preferences are kept in memory only", ForLog(path),
+                   ForLog(error));
         OpenMemory();
         store.cannotSave = true;
         return false;
     }
     if (readOnly) {
         store.cannotSave = true;
-        Log::Warning("PlayerPrefs: {} can only be read; progress of this run will not be saved", path);
+        Log::Warning("PlayerPrefs: {} can only be read; progress of this run will not be saved", ForLog(path));
     }
     store.opened = true;
     store.path = path;
@@ -809,7 +814,7 @@ std::string PlayerPrefs::DefaultPath(const std::string& dataDir) {
         }
     }
     std::string error;
-    if (!PrefsFiles::MakeDirectories(dir, error)) Log::Error("PlayerPrefs: could not create {}: {}", dir, error);
+    if (!PrefsFiles::MakeDirectories(dir, error)) Log::Error("PlayerPrefs: could not create {}: {}", ForLog(dir), ForLog(error));
     return (std::filesystem::path(dir) / kFileName).string();
 }
 

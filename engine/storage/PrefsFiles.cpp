@@ -71,6 +71,8 @@ std::string Timestamp() {
 
 }  // namespace
 
+std::string ForLog(const std::string& text) { return SafeLogText(text, 2 * kLogTextLimit); }
+
 bool Exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
@@ -174,7 +176,7 @@ Header ReadHeader(const std::string& path) {
 
 LogState InspectLog(const std::string& path, const Header& db, uint32_t applicationId) {
     const std::string log = path + "-wal";
-    int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(log.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return LogState::None;
     struct stat st;
     const uint64_t size = ::fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
@@ -232,7 +234,7 @@ std::string MoveLogAside(const std::string& path, std::string& error) {
             return "";
         }
         if (Exists(path + "-shm") && !RenameNoReplace(path + "-shm", shm)) {
-            Log::Warning("PlayerPrefs: could not move {}-shm aside: {}", path, ErrnoText());
+            Log::Warning("PlayerPrefs: could not move {}-shm aside: {}", ForLog(path), ErrnoText());
         }
         return wal;
     }
@@ -265,7 +267,7 @@ std::string PutAside(const std::string& path, bool link, std::string& error) {
         for (const char* suffix : {"-wal", "-shm"}) {
             const std::string from = path + suffix;
             if (Exists(from) && !RenameNoReplace(from, candidate + suffix)) {
-                Log::Warning("PlayerPrefs: could not move {} aside: {}", from, ErrnoText());
+                Log::Warning("PlayerPrefs: could not move {} aside: {}", ForLog(from), ErrnoText());
             }
         }
         SyncDirectoryOf(path);
@@ -278,6 +280,25 @@ std::string PutAside(const std::string& path, bool link, std::string& error) {
 }  // namespace
 
 std::string MoveAside(const std::string& path, std::string& error) { return PutAside(path, false, error); }
+
+bool MoveOddCompanionsAside(const std::string& path, std::string& error) {
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".repair", ".repair-new"}) {
+        const std::string companion = path + suffix;
+        struct stat st;
+        if (::lstat(companion.c_str(), &st) != 0) continue;
+        // A link that leads nowhere is no file to open; one to a regular file is opened as that.
+        if (S_ISLNK(st.st_mode) && ::stat(companion.c_str(), &st) != 0) continue;
+        if (S_ISREG(st.st_mode)) continue;
+        std::string moveError;
+        const std::string aside = PutAside(companion, false, moveError);
+        if (aside.empty()) {
+            error = companion + " is not a regular file and cannot be moved aside: " + moveError;
+            return false;
+        }
+        Log::Error("PlayerPrefs: {} is not a regular file; moved it to {}", ForLog(companion), ForLog(aside));
+    }
+    return true;
+}
 
 std::string LinkAside(const std::string& path, std::string& error) {
     struct stat target;

@@ -6,6 +6,10 @@
 
 namespace eng::PrefsFiles {
 
+// A path or an error text as a log line shows it: the data folder is the player's choice, so
+// its name may hold anything, and so may the texts of a damaged database.
+std::string ForLog(const std::string& text);
+
 // What the first 100 bytes of a database file and its size say about it.
 struct Header {
     bool exists = false;
@@ -52,6 +56,11 @@ void RestrictToOwner(const std::string& path);
 // Renames path (and its -wal/-shm companions) to "<path>.corrupt-YYYYMMDD-HHMMSS", adding
 // "-1", "-2"... when that name is taken. Returns the new name, or "" with error set.
 std::string MoveAside(const std::string& path, std::string& error);
+
+// Moves aside each file beside the database that SQLite or the repair would open and that is
+// no regular file (a FIFO, a device, a directory, a link to one): opening a FIFO waits for a
+// writer for ever. Each move is logged; false with error set when one cannot be moved.
+bool MoveOddCompanionsAside(const std::string& path, std::string& error);
 
 // Like MoveAside, but the file keeps its own name as well (a hard link): the caller then puts
 // another file in its place by RenameOver. A name given by an earlier, interrupted call is

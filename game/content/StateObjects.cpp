@@ -53,6 +53,7 @@ void FillItemTrack(std::vector<Row>& out, std::shared_ptr<ItemT> Row::*item, con
 }  // namespace
 
 void FillShopTables(ShopManager& shop, const nlohmann::json& data, const std::string& assetName) {
+    eng::LimitedLogScope problems("Data asset \"" + eng::SafeLogText(assetName) + "\"");
     if (!AssetFields::IsObject(data, assetName)) return;
     FillItemTrack(shop.HookUpgrades, &HookUpgrade::hook, data, "HookUpgrades", "hook", assetName);
     FillItemTrack(shop.RodUpgrades, &RodUpgrade::rod, data, "RodUpgrades", "rod", assetName);

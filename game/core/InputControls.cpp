@@ -58,7 +58,7 @@ std::unique_ptr<eng::InputActionAsset> LoadAsset() {
     if (auto text = eng::Resources::LoadText(kAssetPath))
         asset = InputControls::ReadAsset(*text);
     else
-        eng::Log::Error("{}: {} is missing from the assets", kAssetName, kAssetPath);
+        eng::Log::Error("{}: {} is missing from the assets or cannot be used", kAssetName, kAssetPath);
     if (asset) return asset;
     eng::Log::Error("{}: using the controls built into the program", kAssetName);
     return eng::InputActionAsset::FromJson(kBuiltIn, kAssetName);

@@ -244,7 +244,7 @@ namespace {
 
 TEST_F(kit, ClearingTheDataAtStartDeletesTheThreeVerificationKeys) {
     eng::PlayerPrefs::SetInt("IsVerified5", 2);
-    eng::PlayerPrefs::SetString("IdentityNum5", "11010519491231002X");
+    eng::PlayerPrefs::SetString("IdentityNum5", "00000019900307002X");
     eng::PlayerPrefs::SetString("UserName5", "张三");
     eng::PlayerPrefs::SetInt("App_Language5", 2);
     KitSettings clear;
@@ -291,7 +291,7 @@ TEST_F(kit, ASecondConfirmWhileTheCheckRunsLeavesOneVerification) {
     StartWith(on);
     engine.RunFrames(90);
     for (const auto& [field, text] : {std::pair{VerifiedContent::kUserNameField, "张三"},
-                                      std::pair{VerifiedContent::kIdentityField, "11010519491231002X"}}) {
+                                      std::pair{VerifiedContent::kIdentityField, "00000019900307002X"}}) {
         TapWidget(field);
         eng::Keyboard::current()->AddText(text);
         engine.Step();

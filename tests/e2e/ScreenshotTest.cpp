@@ -2,6 +2,7 @@
 // program's --screenshot, and frames of the hub booted here, where the test knows where the
 // camera puts the boat and where the toast writes its text.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -162,10 +164,18 @@ TEST(screenshotProgram, WritesAPictureOfTheHubOfTheSizeAsked) {
         ExpectLooksLikeTheHub(image);
     }
 
-    // A picture that cannot be written is a failure, said so, not a silent success.
-    ProgramRun bad = RunProgram("--headless --frames 2 --data-dir " + dir + " --screenshot " + dir + "/no/such/dir/x.png");
-    EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.output.find("could not write"), std::string::npos) << bad.output;
+    // A picture that cannot be written is a failure, said so, not a silent success, and a
+    // FIFO nobody reads is refused rather than waited on.
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string cannot[] = {dir + "/no/such/dir/x.png", fifo, "/dev/full", dir};
+    for (const std::string& target : cannot) {
+        const auto start = std::chrono::steady_clock::now();
+        ProgramRun bad = RunProgram("--headless --frames 2 --data-dir " + dir + " --screenshot " + target, "timeout 30 ");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << target;
+        EXPECT_EQ(bad.exitCode, 1) << target << ": " << bad.output;
+        EXPECT_NE(bad.output.find("could not write"), std::string::npos) << bad.output;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -77,20 +84,65 @@ Image Offscreen::StepAndCapture(int width, int height) {
     });
 }
 
+namespace {
+
+// Writes bytes to path as a regular file. A FIFO, a terminal or a device there is refused
+// rather than waited on, and a write or close that fails (a full disk) is a failure.
+bool WriteRegularFile(const std::string& path, const uint8_t* bytes, size_t size, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    bool ok = ::ftruncate(fd, 0) == 0;
+    for (size_t done = 0; ok && done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    if (!ok) why = std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    return ok;
+}
+
+}  // namespace
+
 bool Offscreen::SavePng(const Image& image, const std::string& path) {
     if (image.empty()) {
-        Log::Error("No picture to write to {}", path);
+        Log::Error("No picture to write to {}", SafeLogText(path));
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
                                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::Error("Cannot write {}: {}", path, SDL_GetError());
+        Log::Error("Cannot write {}: {}", SafeLogText(path), SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::Error("Cannot write {}: {}", path, IMG_GetError());
+    // The picture is encoded in memory first, into room for even an incompressible one, so that
+    // writing the file is one checked step.
+    std::vector<uint8_t> png(image.rgba.size() + static_cast<size_t>(image.height) + image.rgba.size() / 100 + 65536);
+    SDL_RWops* memory = png.size() <= INT_MAX ? SDL_RWFromMem(png.data(), static_cast<int>(png.size())) : nullptr;
+    bool ok = memory && IMG_SavePNG_RW(surface, memory, 0) == 0;
+    std::string why = ok ? "" : memory ? IMG_GetError() : "the picture is too large";
+    const Sint64 size = memory ? SDL_RWtell(memory) : -1;
+    if (memory) SDL_RWclose(memory);
     SDL_FreeSurface(surface);
+    if (ok && size <= 0) {
+        ok = false;
+        why = "the picture could not be encoded";
+    }
+    if (ok) ok = WriteRegularFile(path, png.data(), static_cast<size_t>(size), why);
+    if (!ok) Log::Error("Cannot write {}: {}", SafeLogText(path), why);
     return ok;
 }
 

@@ -47,7 +47,7 @@ void AutoAdSettings::Start() {
 }
 
 void AutoAdSettings::Receiver(const std::string& text) {
-    for (const std::string& line : AdEvent::CmdManager::SplitLines(text)) AdEvent::CmdManager::Execute(line);
+    AdEvent::CmdManager::ExecuteBatch(text);
     RaiseRefresh();
 }
 

@@ -73,7 +73,7 @@ std::vector<std::string> CmdManager::SplitLines(const std::string& text) {
 
 std::string CmdManager::ForLog(const std::string& line) { return eng::SafeLogText(line, kLoggedLineLimit); }
 
-bool CmdManager::Execute(const std::string& line) {
+bool CmdManager::Execute(const std::string& line, eng::LimitedWarnings* failures) {
     std::string word;
     std::vector<std::string> args;
     SplitLine(line, word, args);
@@ -83,8 +83,16 @@ bool CmdManager::Execute(const std::string& line) {
     if (it == map.end()) failure = CmdException("no command is named \"" + ForLog(word) + "\"");
     else failure = it->second->Execute(line.find(' ') == std::string::npos ? Empty : args);
     if (!failure) return true;
+    if (failures && !failures->Next()) return false;
     eng::Log::Error("Invalid token : {0}\n {1}", ForLog(line), "AdEvent.CmdException: " + ForLog(failure->Message()));
     return false;
+}
+
+void CmdManager::ExecuteBatch(const std::string& text) {
+    eng::LimitedWarnings failures{kLoggedBatchFailures};
+    for (const std::string& line : SplitLines(text)) Execute(line, &failures);
+    if (failures.unshown() > 0)
+        eng::Log::Error("{} more invalid command lines of the batch are not shown", failures.unshown());
 }
 
 }  // namespace AdEvent

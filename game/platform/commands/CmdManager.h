@@ -8,6 +8,10 @@
 
 #include "game/platform/commands/ICmdExecutor.h"
 
+namespace eng {
+class LimitedWarnings;
+}
+
 namespace AdEvent {
 
 class CmdManager {
@@ -17,8 +21,14 @@ public:
     static inline const std::vector<std::string> Empty{};
     static constexpr size_t kLoggedLineLimit = 200;
 
-    // Runs one line; a failure is logged as an invalid token and reported as false.
-    static bool Execute(const std::string& line);
+    // The failures of one batch that are logged line by line; the rest are only counted.
+    static constexpr int kLoggedBatchFailures = 5;
+
+    // Runs one line; a failure is logged as an invalid token (while failures, when given,
+    // still lets it be shown) and reported as false.
+    static bool Execute(const std::string& line, eng::LimitedWarnings* failures = nullptr);
+    // Runs every line of a batch; past the first few failures one line counts the rest.
+    static void ExecuteBatch(const std::string& text);
     // The word and arguments of a line: the word runs up to the first blank; the rest is cut
     // at every blank, empty pieces kept.
     static void SplitLine(const std::string& line, std::string& word, std::vector<std::string>& args);

@@ -176,4 +176,24 @@ TEST(LimitedWarnings, TheFirstFewAreShownAndTheRestCounted) {
     EXPECT_EQ(few.unshown(), 0);
 }
 
+TEST(LimitedLogScope, AScopeShowsItsFirstFewProblemsInnerScopesIncludedAndCountsTheRest) {
+    eng::LogCapture log;
+    {
+        eng::LimitedLogScope outer("the file", 3);
+        eng::Log::Info("an info line is let through");
+        eng::Log::Warning("problem");
+        {
+            eng::LimitedLogScope inner("a file it reads", 100);
+            for (int i = 0; i < 5; ++i) eng::Log::Error("problem");
+        }
+        eng::Log::Warning("problem");
+    }
+    EXPECT_EQ(log.Count("problem"), 3);
+    EXPECT_TRUE(log.Contains("an info line is let through"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the file: 4 more warnings and errors are not shown"));
+    EXPECT_FALSE(log.Contains("a file it reads"));
+    eng::Log::Warning("after the scope");
+    EXPECT_TRUE(log.Contains("after the scope"));
+}
+
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cmath>
@@ -15,6 +19,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -357,6 +362,90 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(Prefs::GetString("Key1", "gone"), "gone");
         EXPECT_EQ(Prefs::failedWrites(), 0);
         Prefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFolderNameFromOutsideReachesTheLogEscapedAndCut) {
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string shown;  // what the log holds in the folder's place
+    };
+    // Longer than a log line shows, still short enough for SQLite to open.
+    const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'e');
+    const Case cases[] = {
+        {"a forged line", "k\x1b[31m\r\n[I] injected", "k\\x1B[31m\\x0D\\x0A[I] injected"},
+        {"not UTF-8", "bad\xff", "bad\xEF\xBF\xBD"},
+        {"a long name", deep, " bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir / c.folder;
+        fs::create_directories(folder);
+        const std::string db = folder + "/prefs.sqlite3";
+        WriteFile(db, "garbage");
+        eng::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(db));
+        Prefs::Close();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.shown));
+        EXPECT_FALSE(log.lines().empty());
+        for (const eng::LogLine& l : log.lines()) {
+            EXPECT_LT(l.text.size(), 1200u);
+            EXPECT_EQ(std::count_if(l.text.begin(), l.text.end(), [](char ch) { return ch == '\x1b' || ch == '\r' || ch == '\n'; }), 0)
+                << l.text;
+        }
+    }
+}
+
+// Runs fn in a child process: its exit code, or -1 when it had to be killed after the time.
+int InChild(const std::function<int()>& fn, std::chrono::seconds limit) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(fn());
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PlayerPrefsTest, AFifoOrFolderBesideTheStoreIsMovedAsideInsteadOfWaitedOn) {
+    struct Case {
+        const char* suffix;
+        bool folder;  // a directory instead of a FIFO
+    };
+    const Case cases[] = {{"-wal", false}, {"-shm", false}, {"-journal", false}, {".repair", false},
+                          {".repair-new", false}, {"-wal", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.suffix) + (c.folder ? " folder" : " FIFO"));
+        TempDir here;
+        const std::string db = here / "prefs.sqlite3";
+        ASSERT_TRUE(Prefs::Open(db));
+        Prefs::SetInt("Money", 4321);
+        Prefs::Close();
+        const std::string odd = db + c.suffix;
+        ASSERT_EQ(c.folder ? ::mkdir(odd.c_str(), 0700) : ::mkfifo(odd.c_str(), 0600), 0);
+        const int code = InChild(
+            [&] {
+                eng::LogCapture log;
+                if (!Prefs::Open(db)) return 2;
+                if (Prefs::GetInt("Money", 100) != 4321) return 3;
+                Prefs::SetInt("Money", 5);
+                Prefs::Close();
+                return log.Contains(eng::LogLevel::Error, "is not a regular file; moved it to") ? 0 : 4;
+            },
+            std::chrono::seconds(20));
+        EXPECT_EQ(code, 0) << "-1: it waited; 2: no store; 3: progress lost; 4: not told";
+        EXPECT_EQ(CommittedInt(db, "Money"), 5) << "the store saves again";
+        bool movedAside = false;
+        for (const auto& entry : fs::directory_iterator(here.path()))
+            movedAside = movedAside || entry.path().filename().string().rfind(fs::path(odd).filename().string() + ".corrupt-", 0) == 0;
+        EXPECT_TRUE(movedAside);
     }
 }
 

@@ -101,4 +101,41 @@ TEST(DamagedAssets, DeepOrLongFieldsInEveryKindAreRefusedOrCutNeverACrash) {
     fs::remove_all(root);
 }
 
+TEST(DamagedAssets, AFileOfManyBadRowsNamesTheFirstFewAndCountsTheRest) {
+    struct Case {
+        const char* asset;
+        const char* table;
+        nlohmann::json badRow;
+        std::function<bool(const std::string&)> load;
+    };
+    const Case cases[] = {
+        {"SkinData", "SkinUnitModelList", 1, Loads<SkinSO>},
+        {"MapSO", "mapInfos", nlohmann::json::object(), Loads<MapSO>},
+        {"ShopUpgradeData", "HookUpgrades", "x", LoadsShop},
+    };
+    const fs::path root = fs::temp_directory_path() / ("fb_bad_rows_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+    eng::Resources::SetRoot(root.string());
+    eng::Engine engine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asset);
+        nlohmann::json data = nlohmann::json::object();
+        data[c.table] = nlohmann::json::array();
+        for (int i = 0; i < 1000; ++i) data[c.table].push_back(c.badRow);
+        std::ofstream(root / "data" / (std::string(c.asset) + ".json"), std::ios::trunc) << data.dump();
+        eng::Resources::ClearCache();
+        eng::LogCapture log;
+        c.load(c.asset);
+        EXPECT_EQ(log.Count(std::string("Data asset \"") + c.asset + "\""), 11);
+        EXPECT_EQ(log.Count(std::string("Data asset \"") + c.asset + "\": 990 more warnings and errors are not shown"), 1);
+        // The next file starts counting afresh.
+        log.Clear();
+        eng::Log::Warning("after the file");
+        EXPECT_TRUE(log.Contains("after the file"));
+    }
+    eng::Resources::SetRoot("");
+    fs::remove_all(root);
+}
+
 }  // namespace

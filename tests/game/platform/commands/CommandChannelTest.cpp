@@ -135,6 +135,33 @@ TEST_F(CommandChannelTest, ABatchRunsEveryLineAndEndsWithOneRefreshWhateverFaile
     }
 }
 
+TEST_F(CommandChannelTest, ABatchFullOfBadLinesNamesAFewAndCountsTheRest) {
+    struct Case {
+        int bad;
+        int named;
+        const char* counted;  // the count line, or "" when every failure is named
+    };
+    const Case cases[] = {{5, 5, ""}, {6, 5, "1 more invalid command lines"}, {1000, 5, "995 more invalid command lines"}};
+    for (const Case& c : cases) {
+        std::string batch;
+        for (int i = 0; i < c.bad; ++i) batch += "Nonsense" + std::to_string(i) + "\n";
+        batch += "EyePanel true\n";
+        eye->SetEnabled(false);
+        log.Clear();
+        settings->Receiver(batch);
+        EXPECT_TRUE(eye->Enabled()) << "a good line after the bad ones still runs";
+        EXPECT_EQ(log.Count("Invalid token : "), c.named) << c.bad;
+        EXPECT_EQ(log.Count(" more invalid command lines"), *c.counted ? 1 : 0) << c.bad;
+        if (*c.counted) {
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.counted)) << c.bad;
+        }
+    }
+    // Each batch counts afresh.
+    log.Clear();
+    settings->Receiver("Nonsense\n");
+    EXPECT_EQ(log.Count("Invalid token : "), 1);
+}
+
 TEST_F(CommandChannelTest, RefreshRebuildsTheBridgeAndOneFailingSubscriberSparesTheOthers) {
     int after = 0;
     AutoAdSettings::SubscribeRefresh(settings, [] { throw std::runtime_error("badge gone"); });
