@@ -1,8 +1,10 @@
 // The board fish's count of ended scales, the 0.7 rule that opens the head cut, and the cut.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/AudioManager.h"
 #include "game/core/GameArchitecture.h"
 #include "game/scaling/ScaleContoller.h"
 #include "game/scaling/ScaleHealth.h"
@@ -105,12 +107,14 @@ TEST_F(ScaleContollerTest, CutSendsTheHalvesOutOfViewOnceAndThenReports) {
     for (ScaleHealth* scale : Scales(fish)) scale->Despawn();
     ASSERT_TRUE(CutOpen(fish));
     FixFloatDraws(0.75f);  // r = 0.5
+    AudioManager::Instance()->PlayEffect("wave", true, false);  // still playing at the tap
+    eng::Audio::ClearPlayed();
 
     Tap(fish);
     Tap(fish);  // a second tap after the cut began does nothing
     EXPECT_TRUE(fish->isCutHead);
     EXPECT_FALSE(fish->cutMarkerObject()->activeSelf());
-    EXPECT_EQ(CountPlayed("cut"), 1);
+    EXPECT_EQ(CountPlayed("cut"), 1) << "the cut cuts the playing effect off";
     EXPECT_EQ(log.Count("鼠标按下"), 2);
 
     StepSeconds(1.02f);

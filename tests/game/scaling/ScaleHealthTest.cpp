@@ -161,6 +161,7 @@ TEST_F(ScaleHealthTest, BrokenScaleIgnoresTheKnifeForGood) {
 TEST_F(ScaleHealthTest, ScaleComesOffWhenItsDurabilityIsUsedUp) {
     SetUpBoard(7, 3, 1.5f);
     ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
+    scale->breakEffect = eng::GameObject::Create("Sparks");
     FirstFrame();
     Settle();
     EXPECT_FLOAT_EQ(scale->durability, 3);
@@ -180,6 +181,15 @@ TEST_F(ScaleHealthTest, ScaleComesOffWhenItsDurabilityIsUsedUp) {
     scale->Despawn();  // a second ending is never reported
     EXPECT_EQ(singleScales, 1);
     EXPECT_EQ(manager->GetTotalValue(), 7);
+
+    // The break effect shows where the scale came off, for a second.
+    const eng::Ref<eng::GameObject> sparks = eng::GameObject::Find("Sparks(Clone)");
+    ASSERT_TRUE(sparks);
+    EXPECT_EQ(sparks->transform()->position(), scale->transform()->position());
+    engine.Step(0.9f);
+    EXPECT_TRUE(sparks);
+    engine.Step(0.2f);
+    EXPECT_FALSE(sparks);
 }
 
 TEST_F(ScaleHealthTest, ParasitesAndBarnaclesFlashAndNeverBreak) {
