@@ -94,11 +94,12 @@ TEST_F(ScaleHealthTest, OnlyTheKnifeFromTheLeftOrLevelScrapes) {
 TEST_F(ScaleHealthTest, FastStrokeBreaksAPlainScaleAtTheDrawnChance) {
     struct Case {
         const char* what;
-        float pointerSpeed;
-        float draw;  // the break draw in [0, 1]
+        float pointerSpeed;  // below 0: no meter in the scene
+        float draw;          // the break draw in [0, 1]
         bool breaks;
     };
     const Case cases[] = {
+        {"without a meter the knife has no speed", -1, 0.0f, false},  // first: no meter left over
         {"at the limit no draw is made", 30, 0.0f, false},
         {"above the limit, draw at the chance", 31, 0.08f, true},
         {"above the limit, draw just over the chance", 31, 0.0801f, false},
@@ -109,7 +110,7 @@ TEST_F(ScaleHealthTest, FastStrokeBreaksAPlainScaleAtTheDrawnChance) {
         ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
         scale->GetComponent<eng::SpriteRenderer>()->color = {0.5f, 0.6f, 0.7f, 0.5f};
         FirstFrame();
-        knife->mouseSpeedScript = MakeMeter(c.pointerSpeed);
+        if (c.pointerSpeed >= 0) knife->mouseSpeedScript = MakeMeter(c.pointerSpeed);
         Settle();
         eng::Random::SetFloatOverride([&c](float, float) { return c.draw; });
         const int eventsBefore = singleScales;
