@@ -5,8 +5,10 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/AudioManager.h"
 #include "game/scaling/BalanusScaleHealth.h"
 #include "game/scaling/ParasiteScaleHealth.h"
 #include "game/scaling/ScaleHealth.h"
@@ -238,6 +240,31 @@ TEST_F(ScaleHealthTest, ParasitesAndBarnaclesFlashAndNeverBreak) {
     }
 }
 
+TEST_F(ScaleHealthTest, ScrapingNeverCutsOffAPlayingEffect) {
+    struct Case {
+        const char* sound;
+        int kind;  // 0 plain scale, 1 parasite, 2 barnacle
+    };
+    for (const Case c : {Case{"scales", 0}, Case{"刮寄生虫", 1}, Case{"刮藤壶", 2}}) {
+        SCOPED_TRACE(c.sound);
+        SetUpBoard(1, 2);
+        ScaleHealth* scale = c.kind == 1   ? static_cast<ScaleHealth*>(MakeScale<ParasiteScaleHealth>({0, 0}))
+                             : c.kind == 2 ? MakeScale<BalanusScaleHealth>({0, 0})
+                                           : MakeScale<ScaleHealth>({0, 0});
+        FirstFrame();
+        Settle();
+        AudioManager::Instance()->PlayEffect("wave", true, false);
+        eng::Audio::ClearPlayed();
+        knife->transform()->SetPosition({-0.25f, 0, 0});
+        scale->OnTriggerEnter2D(knife->GetComponent<eng::Collider2D>());
+        EXPECT_FLOAT_EQ(scale->durability, 1) << "the contact counted";
+        EXPECT_EQ(CountPlayed(c.sound), 0);
+        eng::DestroyImmediate(scale->gameObject());
+        eng::DestroyImmediate(knife->gameObject());
+        eng::DestroyImmediate(manager->gameObject());
+    }
+}
+
 TEST_F(ScaleHealthTest, RemovalWithoutControllerIsStillReported) {
     knife = MakeKnife({-5, 0});
     ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
@@ -263,6 +290,9 @@ TEST_F(ScaleHealthTest, ParasiteHidesTwoToFourSecondsAfterWaking) {
         for (int frame = 0; frame < 60 * 6 && hiddenAt < 0; ++frame) {
             engine.Step();
             if (!collider->enabled()) hiddenAt = eng::Time::time();
+            if (frame == 71) {
+                EXPECT_NEAR(parasite->transform()->localScale().x, 1.2f, 0.02f) << "the pulse's peak";
+            }
         }
         ASSERT_GT(hiddenAt, 0) << "seed " << seed;
         // The shrink takes 0.6 s before the collider goes off.
