@@ -301,6 +301,13 @@ TEST_F(ScaleHealthTest, ParasiteHidesTwoToFourSecondsAfterWaking) {
         EXPECT_NEAR(wait, static_cast<float>(whole), 0.05f) << "seed " << seed;
         waits.insert(whole);
         EXPECT_NEAR(parasite->transform()->localScale().x, 0, 1e-6f);
+        // Hidden as long again at most, it grows back and can be reached once more.
+        bool shown = false;
+        for (int frame = 0; frame < 60 * 5 && !shown; ++frame) {
+            engine.Step();
+            shown = collider->enabled();
+        }
+        EXPECT_TRUE(shown) << "seed " << seed;
         eng::DestroyImmediate(parasite->gameObject());
     }
     EXPECT_EQ(waits, (std::set<int>{2, 3, 4}));

@@ -219,6 +219,12 @@ TEST_F(ScalingScreenTest, ValueReadsZeroOfZeroWhileNoFishIsOnTheBoard) {
     EXPECT_EQ(TextOf(ScalingScreenContent::kInventoryText), "1");
     EXPECT_EQ(Notices(ScalingSceneManager::kStoreFullNotice), 1);
     EXPECT_EQ(hubLoads, 0);
+    // A scale event with no fish on the board leaves nothing shown as done.
+    Arch()->SendEvent<OnSingleScaleDone>();
+    ASSERT_TRUE(DoneShown());
+    Arch()->SendEvent<OnSingleScale>();
+    EXPECT_FALSE(DoneShown());
+    EXPECT_FLOAT_EQ(screen->GoodProgressImage()->fillAmount(), 0);
 }
 
 TEST_F(ScalingScreenTest, EachDoneDialogAnswersForItselfAndTheKnifeWaitsForAllOfThem) {
