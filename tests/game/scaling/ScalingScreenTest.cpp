@@ -102,6 +102,16 @@ TEST_F(ScalingScreenTest, BarsAndDoneMarkerFollowTheScalesOfTheFishOnTheBoard) {
     EXPECT_FALSE(DoneShown());
     EXPECT_FLOAT_EQ(screen->GoodProgressImage()->fillAmount(), 0);
     EXPECT_FLOAT_EQ(screen->BadProgressImage()->fillAmount(), 0);
+
+    // Each of the two clears the marker on its own: a new fish taken, and the cut of the last
+    // fish, after which none comes.
+    Arch()->SendEvent<OnSingleScaleDone>();
+    Arch()->SendEvent<OnGetNextFishEvent>();
+    EXPECT_FALSE(DoneShown());
+    Arch()->SendEvent<OnSingleScaleDone>();
+    Arch()->SendEvent<OnFishHeadCut>();
+    EXPECT_EQ(Inventory().scaledFish.size(), 2u);
+    EXPECT_FALSE(DoneShown());
 }
 
 TEST_F(ScalingScreenTest, OneTapScalesEveryWaitingFishAtFourFifthsOfItsScales) {
