@@ -2,6 +2,7 @@
 // where, and the customers' animation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ TEST_F(CustomerTest, TheHubQueueServesTheShippedKindsAtTheFeedingStation) {
     // The first customer walks in from the entrance and stands at the feeding place.
     ASSERT_NE(Served(), nullptr);
     EXPECT_NEAR(Served()->transform()->position().x, queue.customerStartPos->position().x, 0.1f);
+    const eng::Vec3 from = Served()->transform()->position();
+    ASSERT_GT((queue.feedingPos->position() - from).magnitude(), 2.5f);
+    Seconds(0.5f);
+    EXPECT_NEAR((Served()->transform()->position() - from).magnitude(), 2.0f, 0.1f) << "4 units a second";
     LetTheCustomerArrive();
     EXPECT_EQ(Served()->currentState, State::Idle);
     EXPECT_LT((Served()->transform()->position() - queue.feedingPos->position()).magnitude(), 0.1f)
@@ -80,7 +85,12 @@ TEST_F(CustomerTest, TheHubQueueServesTheShippedKindsAtTheFeedingStation) {
     EXPECT_EQ(meat->name(), "MeatChunk_Small(Clone)");
     EXPECT_EQ(meat->transform()->position(), queue.meatStartPos->position());
     Seconds(0.5f);
-    EXPECT_GT(meat->transform()->position().y, queue.meatStartPos->position().y) << "over the rail";
+    // Half-way along an arc lifted 2 over the straight line: 1 above its middle.
+    const eng::Vec3 middle = (queue.meatStartPos->position() + queue.feedingPos->position()) * 0.5f;
+    EXPECT_NEAR(meat->transform()->position().x, middle.x, 0.05f);
+    EXPECT_NEAR(meat->transform()->position().y, middle.y + 1, 0.05f) << "over the rail";
+    // It wobbles 15 degrees either way, the sine running at 2 a second.
+    EXPECT_NEAR(meat->transform()->eulerZ(), 15 * std::sin(1.0f), 0.3f);
     Seconds(0.55f);
     EXPECT_EQ(meat->transform()->position(), queue.feedingPos->position());
     Seconds(0.25f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -97,6 +98,9 @@ TEST_F(CustomerTest, MeatFollowsTheFishsWorthAndTheBagTheKindsFullHunger) {
 TEST_F(CustomerTest, KindsComeInListOrderThenAtRandom) {
     LoadHub({Kind("甲", 10, 1), Kind("乙", 10, 1), Kind("丙", 10, 1)});
     engine.Step();
+    // The random draws go round the kinds from the first, so a draw made too early shows.
+    int draws = 0;
+    eng::Random::SetIntOverride([&draws](int lo, int hi) { return lo + draws++ % (hi - lo); });
     std::vector<std::string> served;
     for (int i = 0; i < 15; ++i) {
         served.push_back(Queue()->currentCustomer->customer_name);
@@ -108,6 +112,7 @@ TEST_F(CustomerTest, KindsComeInListOrderThenAtRandom) {
     EXPECT_GE(later.size(), 2u) << "random kinds, not the last one again";
     for (const auto& name : later) EXPECT_TRUE(name == "甲" || name == "乙" || name == "丙") << name;
     EXPECT_EQ(Queue()->currCustomerIndex, 15);
+    eng::Random::SetIntOverride(nullptr);
 }
 
 TEST_F(CustomerTest, AFeedingIsOneFishAtATimeAndTheBiteSoundsAfter400ms) {
@@ -168,6 +173,8 @@ TEST_F(CustomerTest, WithNobodyToFeedTheFishIsKept) {
     EXPECT_FALSE(Queue()->isFeeding);
     Seconds(4.0f);
     ASSERT_FALSE(Queue()->instantiatedCustomer);
+    Queue()->RemoveCustomer();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "No instantiated customer found to remove."));
     Queue()->FeedCurrentCustomer();
     EXPECT_EQ(PlayerInventory::Instance->scaledFish.size(), 1u);
     EXPECT_FALSE(Queue()->isFeeding);

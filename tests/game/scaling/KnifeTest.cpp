@@ -192,6 +192,15 @@ TEST_F(KnifeTest, MeterHoldsAPeakForAFifthOfASecondThenReportsTheCurrentSpeed) {
     engine.Step();
     EXPECT_FALSE(meter->IsMovingLeftToRight());
     EXPECT_NEAR(meter->GetMouseSpeed(), 300, 0.5f);
+
+    // A higher peak halfway through a hold is held its own full 0.2 s.
+    for (int frame = 0; frame < 6; ++frame) engine.Step();
+    PointerAt({120, 100});  // 600 px/s
+    engine.Step();
+    for (int frame = 1; frame < 12; ++frame) {
+        engine.Step();
+        EXPECT_NEAR(meter->GetMouseSpeed(), 600, 0.5f) << "frame " << frame;
+    }
 }
 
 // The same stroke along the board fish, in a small and a big window: one that takes a second

@@ -1,8 +1,12 @@
 // The board fish's count of ended scales, the 0.7 rule that opens the head cut, and the cut.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/AudioManager.h"
 #include "game/core/GameArchitecture.h"
 #include "game/scaling/ScaleContoller.h"
 #include "game/scaling/ScaleHealth.h"
@@ -86,6 +90,17 @@ TEST_F(ScaleContollerTest, FishWithoutScalesNeverOpensTheCut) {
     EXPECT_FALSE(log.Contains("鱼鳞为空"));
 }
 
+TEST_F(ScaleContollerTest, OnlyScalesInPlayAtTheFirstFrameAreCounted) {
+    RegisterBoardTemplate("TestFish", 4);
+    eng::GameObject* fish = eng::Instantiate(eng::Resources::LoadTemplate("TestFish"), {0, 0, 4}, 0.0f);
+    auto* controller = fish->GetComponent<ScaleContoller>();
+    std::vector<ScaleHealth*> scales = Scales(controller);
+    scales[0]->SetEnabled(false);
+    scales[1]->gameObject()->SetActive(false);
+    engine.Step();
+    EXPECT_EQ(controller->GetScaleCount(), 2);
+}
+
 TEST_F(ScaleContollerTest, ProgressBeforeTheScalesAreTakenIsAnError) {
     RegisterBoardTemplate("TestFish", 4);
     eng::GameObject* fish = eng::Instantiate(eng::Resources::LoadTemplate("TestFish"), {0, 0, 4}, 0.0f);
@@ -105,15 +120,19 @@ TEST_F(ScaleContollerTest, CutSendsTheHalvesOutOfViewOnceAndThenReports) {
     for (ScaleHealth* scale : Scales(fish)) scale->Despawn();
     ASSERT_TRUE(CutOpen(fish));
     FixFloatDraws(0.75f);  // r = 0.5
+    AudioManager::Instance()->PlayEffect("wave", true, false);  // still playing at the tap
+    eng::Audio::ClearPlayed();
 
     Tap(fish);
     Tap(fish);  // a second tap after the cut began does nothing
     EXPECT_TRUE(fish->isCutHead);
     EXPECT_FALSE(fish->cutMarkerObject()->activeSelf());
-    EXPECT_EQ(CountPlayed("cut"), 1);
+    EXPECT_EQ(CountPlayed("cut"), 1) << "the cut cuts the playing effect off";
     EXPECT_EQ(log.Count("鼠标按下"), 2);
 
-    StepSeconds(1.02f);
+    StepSeconds(0.5f);  // eased in: slow at first
+    EXPECT_NEAR(fish->headObject()->transform()->position().x, 56 * (1 - std::cos(0.25f * 3.14159265f)), 1.0f);
+    StepSeconds(0.52f);
     EXPECT_EQ(fish->headObject()->transform()->position(), (eng::Vec3{56, 28, 0}));
     EXPECT_EQ(headCuts, 0);
     StepSeconds(1.0f);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/AudioManager.h"
 #include "game/scaling/BalanusScaleHealth.h"
 #include "game/scaling/ParasiteScaleHealth.h"
 #include "game/scaling/ScaleHealth.h"
@@ -94,11 +96,12 @@ TEST_F(ScaleHealthTest, OnlyTheKnifeFromTheLeftOrLevelScrapes) {
 TEST_F(ScaleHealthTest, FastStrokeBreaksAPlainScaleAtTheDrawnChance) {
     struct Case {
         const char* what;
-        float pointerSpeed;
-        float draw;  // the break draw in [0, 1]
+        float pointerSpeed;  // below 0: no meter in the scene
+        float draw;          // the break draw in [0, 1]
         bool breaks;
     };
     const Case cases[] = {
+        {"without a meter the knife has no speed", -1, 0.0f, false},  // first: no meter left over
         {"at the limit no draw is made", 30, 0.0f, false},
         {"above the limit, draw at the chance", 31, 0.08f, true},
         {"above the limit, draw just over the chance", 31, 0.0801f, false},
@@ -109,7 +112,7 @@ TEST_F(ScaleHealthTest, FastStrokeBreaksAPlainScaleAtTheDrawnChance) {
         ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
         scale->GetComponent<eng::SpriteRenderer>()->color = {0.5f, 0.6f, 0.7f, 0.5f};
         FirstFrame();
-        knife->mouseSpeedScript = MakeMeter(c.pointerSpeed);
+        if (c.pointerSpeed >= 0) knife->mouseSpeedScript = MakeMeter(c.pointerSpeed);
         Settle();
         eng::Random::SetFloatOverride([&c](float, float) { return c.draw; });
         const int eventsBefore = singleScales;
@@ -161,6 +164,7 @@ TEST_F(ScaleHealthTest, BrokenScaleIgnoresTheKnifeForGood) {
 TEST_F(ScaleHealthTest, ScaleComesOffWhenItsDurabilityIsUsedUp) {
     SetUpBoard(7, 3, 1.5f);
     ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
+    scale->breakEffect = eng::GameObject::Create("Sparks");
     FirstFrame();
     Settle();
     EXPECT_FLOAT_EQ(scale->durability, 3);
@@ -180,6 +184,15 @@ TEST_F(ScaleHealthTest, ScaleComesOffWhenItsDurabilityIsUsedUp) {
     scale->Despawn();  // a second ending is never reported
     EXPECT_EQ(singleScales, 1);
     EXPECT_EQ(manager->GetTotalValue(), 7);
+
+    // The break effect shows where the scale came off, for a second.
+    const eng::Ref<eng::GameObject> sparks = eng::GameObject::Find("Sparks(Clone)");
+    ASSERT_TRUE(sparks);
+    EXPECT_EQ(sparks->transform()->position(), scale->transform()->position());
+    engine.Step(0.9f);
+    EXPECT_TRUE(sparks);
+    engine.Step(0.2f);
+    EXPECT_FALSE(sparks);
 }
 
 TEST_F(ScaleHealthTest, ParasitesAndBarnaclesFlashAndNeverBreak) {
@@ -227,6 +240,31 @@ TEST_F(ScaleHealthTest, ParasitesAndBarnaclesFlashAndNeverBreak) {
     }
 }
 
+TEST_F(ScaleHealthTest, ScrapingNeverCutsOffAPlayingEffect) {
+    struct Case {
+        const char* sound;
+        int kind;  // 0 plain scale, 1 parasite, 2 barnacle
+    };
+    for (const Case c : {Case{"scales", 0}, Case{"刮寄生虫", 1}, Case{"刮藤壶", 2}}) {
+        SCOPED_TRACE(c.sound);
+        SetUpBoard(1, 2);
+        ScaleHealth* scale = c.kind == 1   ? static_cast<ScaleHealth*>(MakeScale<ParasiteScaleHealth>({0, 0}))
+                             : c.kind == 2 ? MakeScale<BalanusScaleHealth>({0, 0})
+                                           : MakeScale<ScaleHealth>({0, 0});
+        FirstFrame();
+        Settle();
+        AudioManager::Instance()->PlayEffect("wave", true, false);
+        eng::Audio::ClearPlayed();
+        knife->transform()->SetPosition({-0.25f, 0, 0});
+        scale->OnTriggerEnter2D(knife->GetComponent<eng::Collider2D>());
+        EXPECT_FLOAT_EQ(scale->durability, 1) << "the contact counted";
+        EXPECT_EQ(CountPlayed(c.sound), 0);
+        eng::DestroyImmediate(scale->gameObject());
+        eng::DestroyImmediate(knife->gameObject());
+        eng::DestroyImmediate(manager->gameObject());
+    }
+}
+
 TEST_F(ScaleHealthTest, RemovalWithoutControllerIsStillReported) {
     knife = MakeKnife({-5, 0});
     ScaleHealth* scale = MakeScale<ScaleHealth>({0, 0});
@@ -252,6 +290,9 @@ TEST_F(ScaleHealthTest, ParasiteHidesTwoToFourSecondsAfterWaking) {
         for (int frame = 0; frame < 60 * 6 && hiddenAt < 0; ++frame) {
             engine.Step();
             if (!collider->enabled()) hiddenAt = eng::Time::time();
+            if (frame == 71) {
+                EXPECT_NEAR(parasite->transform()->localScale().x, 1.2f, 0.02f) << "the pulse's peak";
+            }
         }
         ASSERT_GT(hiddenAt, 0) << "seed " << seed;
         // The shrink takes 0.6 s before the collider goes off.
@@ -260,6 +301,13 @@ TEST_F(ScaleHealthTest, ParasiteHidesTwoToFourSecondsAfterWaking) {
         EXPECT_NEAR(wait, static_cast<float>(whole), 0.05f) << "seed " << seed;
         waits.insert(whole);
         EXPECT_NEAR(parasite->transform()->localScale().x, 0, 1e-6f);
+        // Hidden as long again at most, it grows back and can be reached once more.
+        bool shown = false;
+        for (int frame = 0; frame < 60 * 5 && !shown; ++frame) {
+            engine.Step();
+            shown = collider->enabled();
+        }
+        EXPECT_TRUE(shown) << "seed " << seed;
         eng::DestroyImmediate(parasite->gameObject());
     }
     EXPECT_EQ(waits, (std::set<int>{2, 3, 4}));

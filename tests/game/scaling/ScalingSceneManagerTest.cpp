@@ -2,6 +2,8 @@
 // fish is worth, the full scaled store, and throwing a fish away.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameArchitecture.h"
@@ -103,6 +105,18 @@ TEST_F(ScalingSceneManagerTest, FinishedFishIsWorthItsTallyButAtLeastFive) {
     EXPECT_TRUE(log.Contains("切换下一条鱼"));
 }
 
+TEST_F(ScalingSceneManagerTest, WithoutTheKeptStoresTheCommandFinishesNothing) {
+    ScalingSceneManager* manager = MakeManager();
+    auto fish = PlainFish();
+    manager->Fish(fish);
+    manager->SpawnFish();
+    manager->totalValue = 9;
+    GameArchitecture::Interface()->SendCommand<NextFishCommand>();
+    EXPECT_EQ(manager->Fish(), fish);
+    EXPECT_FALSE(fish->scaled);
+    EXPECT_FALSE(log.Contains("切换下一条鱼"));
+}
+
 TEST_F(ScalingSceneManagerTest, NoFishLeftGoesBackToTheHub) {
     BuildState();
     const eng::Ref<ScalingSceneManager> manager = MakeManager();  // held before its first frame unloads it
@@ -195,8 +209,11 @@ TEST_F(ScalingSceneManagerTest, ThrownFishGoesUpAndIntoNoStore) {
 
     manager->ThrowFish();
     manager->ThrowFish();  // a second hold during the throw changes nothing
+    const float up = 28 * camera->orthographicSize / 5;  // out of view at any zoom
     StepSeconds(0.5f);
-    EXPECT_GT(board->transform()->position().y, 0);
+    // Half-way through a 1 s ease-in: 1 - cos(pi/4) of the way.
+    EXPECT_NEAR(board->transform()->position().y, up * (1 - std::cos(0.25f * 3.14159265f)), 0.6f);
+    EXPECT_NEAR(board->transform()->position().x, 0, 1e-4f);
     StepSeconds(0.55f);
     EXPECT_FALSE(thrownObject);
     EXPECT_EQ(manager->Fish(), next);

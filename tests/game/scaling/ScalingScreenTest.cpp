@@ -98,15 +98,26 @@ TEST_F(ScalingScreenTest, BarsAndDoneMarkerFollowTheScalesOfTheFishOnTheBoard) {
     EXPECT_EQ(Inventory().scaledFish.front(), first);
     EXPECT_EQ(first->value, 8);
     EXPECT_EQ(ScalingSceneManager::Instance->Fish(), second);
+    EXPECT_EQ(ScalingSceneManager::Instance->GetTotalValue(), 0) << "each fish's tally starts anew";
     EXPECT_FALSE(DoneShown());
     EXPECT_FLOAT_EQ(screen->GoodProgressImage()->fillAmount(), 0);
     EXPECT_FLOAT_EQ(screen->BadProgressImage()->fillAmount(), 0);
+
+    // Each of the two clears the marker on its own: a new fish taken, and the cut of the last
+    // fish, after which none comes.
+    Arch()->SendEvent<OnSingleScaleDone>();
+    Arch()->SendEvent<OnGetNextFishEvent>();
+    EXPECT_FALSE(DoneShown());
+    Arch()->SendEvent<OnSingleScaleDone>();
+    Arch()->SendEvent<OnFishHeadCut>();
+    EXPECT_EQ(Inventory().scaledFish.size(), 2u);
+    EXPECT_FALSE(DoneShown());
 }
 
 TEST_F(ScalingScreenTest, OneTapScalesEveryWaitingFishAtFourFifthsOfItsScales) {
     auto board = BoardFish("TestFish");
     auto twelve = BoardFish("TestFish12", 7);
-    auto third = BoardFish("TestFish12", 7);
+    auto third = BoardFish("TestFish12", 8);
     auto noContainer = BoardFish("TestFishNoContainer", 7);
     LoadScene({board, twelve, noContainer, third});
 
@@ -118,6 +129,8 @@ TEST_F(ScalingScreenTest, OneTapScalesEveryWaitingFishAtFourFifthsOfItsScales) {
     EXPECT_EQ(Inventory().scaledFish[0], twelve);
     EXPECT_EQ(twelve->value, 67);  // trunc(12 x 7 x 0.8): no minimum of 5 here
     EXPECT_TRUE(twelve->scaled);
+    EXPECT_EQ(Inventory().scaledFish[2], third);
+    EXPECT_EQ(third->value, 76);  // 96 x 0.8 = 76.8, cut down, not rounded
     // A template without its scales container: logged, and the fish is still moved, worth 0.
     EXPECT_EQ(Inventory().scaledFish[1], noContainer);
     EXPECT_EQ(noContainer->value, 0);
@@ -216,6 +229,12 @@ TEST_F(ScalingScreenTest, ValueReadsZeroOfZeroWhileNoFishIsOnTheBoard) {
     EXPECT_EQ(TextOf(ScalingScreenContent::kInventoryText), "1");
     EXPECT_EQ(Notices(ScalingSceneManager::kStoreFullNotice), 1);
     EXPECT_EQ(hubLoads, 0);
+    // A scale event with no fish on the board leaves nothing shown as done.
+    Arch()->SendEvent<OnSingleScaleDone>();
+    ASSERT_TRUE(DoneShown());
+    Arch()->SendEvent<OnSingleScale>();
+    EXPECT_FALSE(DoneShown());
+    EXPECT_FLOAT_EQ(screen->GoodProgressImage()->fillAmount(), 0);
 }
 
 TEST_F(ScalingScreenTest, EachDoneDialogAnswersForItselfAndTheKnifeWaitsForAllOfThem) {
