@@ -27,6 +27,9 @@
 #include "game/platform/ads/NativeMsgReceiver.h"
 #include "game/platform/ads/PlatformAndroid.h"
 #include "game/platform/ads/PlatformHarmony.h"
+#include "game/platform/GameEntry.h"
+#include "game/platform/localization/LocalizationComponent.h"
+#include "game/platform/localization/LocalizationManager.h"
 #include "support/KitRoot.h"
 
 namespace {
@@ -37,9 +40,10 @@ using Quillmere::Language;
 // A host that answers what the test says, and counts.
 class ScriptedHost : public eng::HostBridge {
 public:
-    eng::HostResult Call(const std::string& method, const std::vector<std::string>&, eng::HostReturn) override {
+    eng::HostResult Call(const std::string& method, const std::vector<std::string>& args, eng::HostReturn) override {
         ++calls;
         last = method;
+        lastArgs = args;
         methods.push_back(method);
         if (fail) return eng::HostResult::Fail("no activity");
         eng::HostResult r;
@@ -55,6 +59,7 @@ public:
     }
     int calls = 0;
     std::string last;
+    std::vector<std::string> lastArgs;
     std::vector<std::string> methods;  // every instance and static call, in order
     std::vector<std::string> statics;
     bool fail = false;
@@ -214,6 +219,8 @@ TEST_F(AdvertisingTest, TwoRequestsBeforeTheAnswerPayOnlyTheSecondOnce) {
     eng::HostMessages::SendNow("Game Framework", "OnRewardedVideoAdSuccess", "2468483755358");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(paid, 1);
+    EXPECT_EQ(log.Count("2468483755358 register <color=#00FF00FF>success"), 2) << "the second request replaces the first";
+    EXPECT_FALSE(log.Contains("2468483755358 register <color=#FF0000FF>failure"));
 
     // Declined: nothing is paid, nothing waits to be shown.
     ADManager::Instance::ShowRewardAD([this] { ++paid; });
@@ -248,6 +255,31 @@ TEST_F(AdvertisingTest, SimulatedRewardsPayAtOnceAndDisablingTheManagerReleasesT
     engine.Step();
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "发放奖励2468483755358失败."));
+}
+
+TEST_F(AdvertisingTest, SimulatedRewardsAlsoPayBannersFullScreenAdsAndPaymentsAfterAskingTheHost) {
+    Quillmere::AdComponent* ad = BuildKitRoot(true);
+    Quillmere::NativeMsgReceiver* receiver = eng::FindObjectOfType<Quillmere::NativeMsgReceiver>();
+    ASSERT_TRUE(receiver);
+    ASSERT_TRUE(receiver->AddEvent("9", [this](const std::string&) { ++paid; }));
+    ScriptedHost* host = Script();
+    const struct {
+        const char* method;
+        std::function<bool()> ask;
+    } cases[] = {
+        {"ShowBannerAd", [ad] { return ad->ShowBannerAd({"9"}); }},
+        {"ShowFullScreenAd", [ad] { return ad->ShowFullScreenAd({"9"}); }},
+        {"Pay", [ad] { return ad->Pay(6, {"9"}); }},
+    };
+    for (const auto& c : cases) {
+        const int before = paid;
+        EXPECT_TRUE(c.ask()) << c.method;
+        EXPECT_EQ(host->last, c.method);
+        EXPECT_EQ(paid, before + 1) << c.method;
+    }
+    ad->SetSimulatedRewards(false);
+    EXPECT_TRUE(ad->ShowBannerAd({"9"}));
+    EXPECT_EQ(paid, 3) << "without simulated rewards only the host's answer pays";
 }
 
 TEST_F(AdvertisingTest, MsgProcessTable) {
@@ -289,13 +321,16 @@ TEST_F(AdvertisingTest, AppTypeLanguageAndFailures) {
         const char* text;
         bool fail;
         int type;
-    } cases[] = {{"abc", false, 0}, {"-1", false, -1}, {"3", false, 3}, {" 3", false, 0}, {"", false, 0}, {"5", true, 0}};
+        bool free;  // only an app type of 0 is a free app
+    } cases[] = {{"abc", false, 0, true}, {"-1", false, -1, false}, {"3", false, 3, false},
+                 {" 3", false, 0, true},  {"", false, 0, true},     {"5", true, 0, true}};
     for (const Case& c : cases) {
         Quillmere::PlatformAndroid bridge;
         host->text = c.text;
         host->fail = c.fail;
         EXPECT_EQ(bridge.GetAppType({}), c.type) << c.text;
         EXPECT_EQ(bridge.appType(), c.type) << c.text;
+        EXPECT_EQ(Quillmere::PlatformAndroid().IsFreeApp(), c.free) << c.text;
     }
     host->fail = false;
     host->integer = 7;
@@ -330,11 +365,31 @@ TEST_F(AdvertisingTest, QuitAsksPermissionAndPassesOnlyANumber) {
     host->integer = 1;  // not permitted
     EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"abc"}));
     EXPECT_EQ(host->last, "Quit");
+    EXPECT_TRUE(host->lastArgs.empty());
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "is not a number"));
     EXPECT_FALSE(engine.quitRequested());
+    EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"2", "x"}));
+    EXPECT_EQ(host->lastArgs, std::vector<std::string>{"2"}) << "the first argument only";
     host->integer = 0;
     EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"1"}));
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(AdvertisingTest, TheComponentsQuitHandsTheHostTheKitsLanguage) {
+    engine.SuspendWakes();
+    eng::GameObject* root = eng::GameObject::Create(Quillmere::GameEntry::kRootName);
+    auto* ad = root->AddComponent<Quillmere::AdComponent>();
+    auto* localization = root->AddComponent<Quillmere::LocalizationComponent>();
+    root->AddComponent<Quillmere::GameEntry>();
+    engine.ResumeWakes();
+    ASSERT_TRUE(localization->manager());
+    localization->manager()->language = Language::English;
+    ScriptedHost* host = Script();
+    ad->Init();
+    host->integer = 1;  // not permitted: the host quits
+    EXPECT_TRUE(ad->Quit());
+    EXPECT_EQ(host->last, "Quit");
+    EXPECT_EQ(host->lastArgs, std::vector<std::string>{"2"});
 }
 
 TEST_F(AdvertisingTest, AFailedPermissionQueryPermitsAndTheEngineQuits) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/StateTestFixture.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/commands/AutoAdSettings.h"
@@ -217,6 +218,25 @@ TEST_F(CommandChannelTest, ArgumentsAreCutAtEverySingleBlank) {
         EXPECT_EQ(args, c.args) << c.line;
     }
     EXPECT_EQ(AdEvent::CmdManager::SplitLines("a\r\rb\n\nc"), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(CommandChannelTest, TheOrientationOnWakingFollowsTheScreen) {
+    const float widest = eng::Screen::widestAspect();
+    eng::Screen::SetWidestAspect(0);  // any shape: the frame is the screen
+    const int width = eng::Screen::width(), height = eng::Screen::height();
+    const struct {
+        int w, h;
+        Ori expected;
+    } cases[] = {{800, 600, Ori::Landscape}, {600, 800, Ori::Portrait}, {700, 700, Ori::Portrait}};
+    for (const auto& c : cases) {
+        eng::Screen::SetSize(c.w, c.h);
+        AutoAdSettings::Reset();
+        auto* woke = eng::GameObject::Create("Settings")->AddComponent<AutoAdSettings>();
+        EXPECT_EQ(woke->orientation, c.expected) << c.w << "x" << c.h;
+        EXPECT_EQ(AutoAdSettings::InitOrientation(), c.expected) << c.w << "x" << c.h;
+    }
+    eng::Screen::SetSize(width, height);
+    eng::Screen::SetWidestAspect(widest);
 }
 
 TEST_F(CommandChannelTest, ASecondSettingsComponentRemovesItselfAndLeavesItsObject) {

@@ -280,6 +280,7 @@ TEST_F(RealNameFlowTest, AMinorIsHeldToThePlayTime) {
     online = Online(1, 0, 5400);
     for (int i = 0; i < 21 * 60 && !Shown(panel->Panel_Curfew); ++i) engine.Step();
     ASSERT_TRUE(Shown(panel->Panel_Curfew));
+    EXPECT_FALSE(Shown(panel->Panel_Tips)) << "the tips come with the first answer of the run only";
     EXPECT_NE(panel->TextCurfew->text().find("5秒后自动退出"), std::string::npos);
     engine.RunFrames(4 * 60 + 50);
     EXPECT_FALSE(engine.quitRequested());
@@ -365,6 +366,9 @@ TEST_F(RealNameFlowTest, TheOnScreenLogKeepsItsLastLinesAndOnlyInTestMode) {
     compliance->AddText("hidden");
     EXPECT_EQ(compliance->text->text(), "") << "not in test mode";
     compliance->m_TestMode = true;
+    compliance->text->SetText(".");
+    compliance->AddText("first");
+    EXPECT_EQ(compliance->text->text(), "first") << "a log of one character is replaced";
     for (int i = 0; i < 100; ++i) compliance->AddText("line " + std::to_string(i));
     const std::string shown = compliance->text->text();
     EXPECT_EQ(shown.rfind("line 70\r\n", 0), 0u) << shown.substr(0, 40);
