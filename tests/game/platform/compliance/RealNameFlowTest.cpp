@@ -180,6 +180,7 @@ TEST_F(RealNameFlowTest, AnAdultIsRecordedStoredAndLetIntoTheGame) {
     EXPECT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 2);
     EXPECT_EQ(eng::PlayerPrefs::GetString("IdentityNum5"), kAdultNumber);
     EXPECT_EQ(ActiveScene(), Scenes::kHub);
+    EXPECT_FALSE(Shown(Panel()->Panel_Verified)) << "the entry panel goes with the verification";
 }
 
 TEST_F(RealNameFlowTest, EveryFailureLeavesTheEntryUsableAndNothingStored) {
