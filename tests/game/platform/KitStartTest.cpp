@@ -462,6 +462,7 @@ TEST_F(TimedAdvertTest, InterstitialsEveryFortyFiveSecondsAndNothingWithBothOff)
     TreasureBox* quiet = MakeBox(false, false);
     EXPECT_TRUE(Asked("Desktop host:", 500).empty());
     EXPECT_FALSE(quiet->boxPanel->activeSelf());
+    EXPECT_FALSE(quiet->transform()->children()[0]->gameObject()->activeSelf()) << "the orientation is followed from waking";
     EXPECT_TRUE(quiet->transform()->children()[1]->gameObject()->activeSelf());
 }
 

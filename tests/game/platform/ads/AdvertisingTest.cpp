@@ -175,7 +175,7 @@ TEST_F(AdvertisingTest, InitLogsTheSwitchesAndOnHwAsksForReplenishment) {
     }
 }
 
-TEST_F(AdvertisingTest, TheContactButtonIsLabelledAndOpensTheHostsContactPage) {
+TEST_F(AdvertisingTest, EachServiceButtonIsLabelledAndOpensItsHostPage) {
     BuildKitRoot(false);
     engine.SuspendWakes();
     eng::GameObject::Create("AutoAdSettings")->AddComponent<AutoAdSettings>()->platform = GamePlatform::Oppo;
@@ -191,6 +191,26 @@ TEST_F(AdvertisingTest, TheContactButtonIsLabelledAndOpensTheHostsContactPage) {
     button->onClick.Invoke();
     EXPECT_EQ(host->methods, std::vector<std::string>{"ShowContact"});
     EXPECT_EQ(stale, 0) << "the button's own handler replaces the listeners it had";
+
+    const struct {
+        APK::BtnType type;
+        const char* label;
+        const char* method;
+    } buttons[] = {{APK::BtnType::注销账号, "注销账号", "CleanPackageData"},
+                   {APK::BtnType::更多精彩, "更多精彩", "MoreWonderful"},
+                   {APK::BtnType::联系客服, "联系客服", "ShowContact"},
+                   {APK::BtnType::隐私政策, "隐私政策", "PrivacyPolicy"}};
+    for (const auto& b : buttons) {
+        engine.SuspendWakes();
+        eng::GameObject* other = eng::GameObject::Create("APKButton");
+        auto* click = other->AddComponent<eng::ui::Button>();
+        auto* text = eng::GameObject::Create("Text", other->transform())->AddComponent<eng::ui::Text>();
+        other->AddComponent<APK::APKButton>()->type = b.type;
+        engine.ResumeWakes();
+        EXPECT_EQ(text->text(), b.label);
+        click->onClick.Invoke();
+        EXPECT_EQ(host->last, b.method) << b.label;
+    }
 }
 
 TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
@@ -202,6 +222,8 @@ TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains("event:2468483755358 register <color=#00FF00FF>success</color>"));
     EXPECT_TRUE(log.Contains("unregister"));
+    const eng::GameObject* manager = AdEvent::AdEventManager::Instance()->gameObject();
+    EXPECT_EQ(manager->name(), "AdEventManager");
 
     // The same success message again pays nothing: one advertisement, one reward.
     log.Clear();
@@ -209,6 +231,21 @@ TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
     engine.Step();
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "发放奖励2468483755358失败."));
+}
+
+TEST_F(AdvertisingTest, AnObjectNameRewardSendsTheMethodAndParameterToThatObject) {
+    BuildKitRoot(true);
+    struct Listener : eng::Component {};
+    auto* shop = eng::GameObject::Create("Shop")->AddComponent<Listener>();
+    std::vector<std::string> got;
+    eng::HostMessages::Register(shop, "AddMoney", [&](const std::string& param) { got.push_back(param); });
+    ADManager::Instance::ShowRewardAD("Shop", "AddMoney", "30");
+    AdTotalManager::Instance::ShowRewardAd("Shop", "AddMoney", "5");
+    engine.Step();
+    EXPECT_EQ(got, (std::vector<std::string>{"30", "5"}));
+    AdTotalManager::Instance::ShowRewardAd("Nobody", "AddMoney", "7");
+    engine.Step();
+    EXPECT_EQ(got.size(), 2u) << "no object of that name, nothing sent";
 }
 
 TEST_F(AdvertisingTest, TwoRequestsBeforeTheAnswerPayOnlyTheSecondOnce) {
@@ -358,6 +395,16 @@ TEST_F(AdvertisingTest, AppTypeLanguageAndFailures) {
     EXPECT_EQ(host->last, "BaoXiang");
 }
 
+TEST_F(AdvertisingTest, AnAppTypeOfMinusOneIsAnOverseasBuild) {
+    Quillmere::AdComponent* ad = BuildKitRoot(false);
+    ScriptedHost* host = Script();
+    for (const auto& [text, overseas] : {std::pair{"-1", true}, std::pair{"0", false}, std::pair{"1", false}}) {
+        host->text = text;
+        EXPECT_EQ(ad->IsSea(), overseas) << text;
+        EXPECT_EQ(ad->IsOverseas(), overseas) << text;
+    }
+}
+
 TEST_F(AdvertisingTest, QuitAsksPermissionAndPassesOnlyANumber) {
     auto owned = std::make_unique<ScriptedHost>();
     ScriptedHost* host = owned.get();
@@ -370,6 +417,10 @@ TEST_F(AdvertisingTest, QuitAsksPermissionAndPassesOnlyANumber) {
     EXPECT_FALSE(engine.quitRequested());
     EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"2", "x"}));
     EXPECT_EQ(host->lastArgs, std::vector<std::string>{"2"}) << "the first argument only";
+    host->lastArgs = {"stale"};
+    EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({}));
+    EXPECT_EQ(host->last, "Quit");
+    EXPECT_TRUE(host->lastArgs.empty());
     host->integer = 0;
     EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"1"}));
     EXPECT_TRUE(engine.quitRequested());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/HostMessages.h"
 #include "engine/render/Camera.h"
 #include "game/core/StateTestFixture.h"
 #include "game/platform/ads/AdComponent.h"
@@ -85,7 +86,7 @@ TEST_F(CommandChannelTest, CommandLinesTable) {
 TEST_F(CommandChannelTest, RewardEyePanelAndOrientationArguments) {
     log.Clear();
     EXPECT_TRUE(AdEvent::CmdManager::Execute("Reward"));
-    EXPECT_TRUE(log.Contains("False\nTrue 表示直接发放奖励"));
+    EXPECT_TRUE(log.Contains("False\nTrue 表示直接发放奖励，无激励角标;False 反之"));
     EXPECT_FALSE(ad->SimulatedRewards());
 
     EXPECT_TRUE(AdEvent::CmdManager::Execute("Reward TRUE"));
@@ -237,6 +238,14 @@ TEST_F(CommandChannelTest, TheOrientationOnWakingFollowsTheScreen) {
     }
     eng::Screen::SetSize(width, height);
     eng::Screen::SetWidestAspect(widest);
+}
+
+TEST_F(CommandChannelTest, TheHostReachesTheChannelByTheNameItGivesItsObject) {
+    EXPECT_EQ(settings->gameObject()->name(), "AutoAdSettings");
+    EXPECT_TRUE(eng::HostMessages::SendNow("AutoAdSettings", "Receiver", "Reward true\nEyePanel true"));
+    EXPECT_TRUE(ad->SimulatedRewards());
+    EXPECT_TRUE(eye->Enabled());
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(CommandChannelTest, ASecondSettingsComponentRemovesItselfAndLeavesItsObject) {

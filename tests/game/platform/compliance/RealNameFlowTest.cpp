@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Keyboard.h"
 #include "support/FakeHttpClient.h"
 #include "engine/platform/HttpService.h"
@@ -139,6 +140,13 @@ TEST_F(RealNameFlowTest, WrongEntriesAreRefusedBeforeAnythingIsSent) {
     Start();
     ASSERT_TRUE(Panel());
     ASSERT_TRUE(Shown(Panel()->Panel_Verified));
+    const eng::GameObject* canvas = eng::GameObject::Find("CanvasVerified");
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->transform()->parent(), Quillmere::GameEntry::Root()->transform());
+    EXPECT_EQ(canvas->transform()->GetSiblingIndex(), 0) << "the root's first child";
+    ASSERT_TRUE(Panel()->Text_Verified);
+    EXPECT_EQ(Panel()->Text_Verified->text(),
+              "尊敬的游戏用户：\r\n      您好，根据《国家新闻出版署关于防止未成年人沉迷网络游戏的通知》要求，游戏用户需要登记如下个人信息：");
     struct Case {
         const char* name;
         const char* number;
