@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
@@ -231,6 +232,16 @@ TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
     engine.Step();
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "发放奖励2468483755358失败."));
+
+    // The manager is kept across scene loads, and a request made before one pays after it.
+    eng::SceneManager::AddToBuild("Other", [] {});
+    const eng::Ref<AdEvent::AdEventManager> kept(AdEvent::AdEventManager::Instance());
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    eng::SceneManager::LoadScene("Other");
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(paid, 2);
 }
 
 TEST_F(AdvertisingTest, AnObjectNameRewardSendsTheMethodAndParameterToThatObject) {
