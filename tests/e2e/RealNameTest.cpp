@@ -130,6 +130,7 @@ TEST_F(realname, AMinorSeesTheTipsAndIsClosedFiveSecondsAfterTheAllowance) {
     ASSERT_TRUE(panel);
     ASSERT_TRUE(RunUntil([panel] { return panel->Panel_Tips && panel->Panel_Tips->activeInHierarchy(); }));
     EXPECT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 1);
+    EXPECT_FALSE(panel->Panel_Verified->activeInHierarchy()) << "the entry panel goes with the verification";
     EXPECT_NE(panel->TextTipsContent->text().find("90分钟"), std::string::npos);
     EXPECT_EQ(panel->TextTipsLeftTime->text(), "剩余时间：1分钟");
 

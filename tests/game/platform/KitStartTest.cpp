@@ -75,6 +75,19 @@ TEST_F(KitStartTest, StoredVerificationStateTable) {
         eng::SceneManager::LoadScene("Start");
         engine.Step();
     }
+
+    // Switched off: the hub is asked for at once and the overlay stays hidden.
+    engine.SuspendWakes();
+    eng::GameObject* root = eng::GameObject::Create("Root");
+    auto* compliance = root->AddComponent<AntiaddictionComponent>();
+    compliance->m_Enable = false;
+    eng::GameObject* overlay = eng::GameObject::Create("Panel_Loading", root->transform());
+    overlay->SetActive(false);
+    compliance->Panel_Loading = overlay;
+    engine.ResumeWakes();
+    engine.Step();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Hub World");
+    EXPECT_FALSE(overlay->activeSelf());
 }
 
 struct Window {
@@ -346,6 +359,7 @@ TEST_F(LanguageTest, ChangeLanguageSavesReloadsAndLoadsTheHub) {
 
 TEST_F(KitStartTest, GameSpeedNeverGoesBelowZero) {
     auto* base = eng::GameObject::Create("Root")->AddComponent<Quillmere::BaseComponent>();
+    EXPECT_TRUE(log.Contains("公共组件中间版本：v3.5.8"));
     base->SetGameSpeed(-1);
     EXPECT_EQ(base->GameSpeed(), 0.0f);
     EXPECT_EQ(eng::Time::timeScale(), 0.0f);
@@ -356,6 +370,9 @@ TEST_F(KitStartTest, GameSpeedNeverGoesBelowZero) {
     EXPECT_EQ(eng::Time::timeScale(), 0.0f);
     base->ResumeGame();
     EXPECT_EQ(eng::Time::timeScale(), 2.0f);
+    base->SetGameSpeed(3);
+    base->ResumeGame();
+    EXPECT_EQ(eng::Time::timeScale(), 3.0f) << "not paused: nothing to resume";
     base->ResetNormalGameSpeed();
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
@@ -446,6 +463,7 @@ TEST_F(TimedAdvertTest, InterstitialsEveryFortyFiveSecondsAndNothingWithBothOff)
     TreasureBox* quiet = MakeBox(false, false);
     EXPECT_TRUE(Asked("Desktop host:", 500).empty());
     EXPECT_FALSE(quiet->boxPanel->activeSelf());
+    EXPECT_FALSE(quiet->transform()->children()[0]->gameObject()->activeSelf()) << "the orientation is followed from waking";
     EXPECT_TRUE(quiet->transform()->children()[1]->gameObject()->activeSelf());
 }
 
@@ -477,6 +495,9 @@ TEST_F(TimedAdvertTest, TheBoxPanelAsksOnceAtHalfBar) {
     for (int i = 0; i < 60; ++i) engine.Step();
     EXPECT_EQ(log.Count("ShowRewardedVideoAd"), 0) << "no taps, nothing";
     EXPECT_EQ(slider->value(), 0.0f);
+    box->OnClickOpenBox();
+    engine.Step(0.25f);
+    EXPECT_NEAR(slider->value(), 0.5f, 1e-4f) << "the bar sinks back by 2 a second";
     for (int i = 0; i < 20 && panel->activeSelf(); ++i) {
         box->OnClickOpenBox();
         engine.Step();
@@ -491,6 +512,18 @@ TEST_F(TimedAdvertTest, TheBoxPanelAsksOnceAtHalfBar) {
     panel->SetActive(true);
     EXPECT_EQ(slider->value(), 0.0f) << "a new pass";
     EXPECT_FALSE(box->IsFinish);
+
+    // Without draining, the fifth tap fills the bar to exactly half: that frame asks.
+    box->LostSpeed = 0;
+    for (int i = 0; i < 4; ++i) {
+        box->OnClickOpenBox();
+        engine.Step();
+    }
+    EXPECT_TRUE(panel->activeSelf());
+    box->OnClickOpenBox();
+    engine.Step();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(log.Count("Desktop host: ShowRewardedVideoAd(\"\")"), 2);
 }
 
 TEST_F(TimedAdvertTest, TheEyePanelShowsOnlyWhileSwitchedOn) {
@@ -508,6 +541,14 @@ TEST_F(TimedAdvertTest, TheEyePanelShowsOnlyWhileSwitchedOn) {
     eye->SetEnabled(true);
     EXPECT_EQ(Asked("Desktop host: ShowInterstitialAd2()", 10), (std::vector<int>{8}));
     EXPECT_TRUE(eye->eyePanel->activeSelf());
+}
+
+TEST_F(TimedAdvertTest, TheEyeChecksComeAtThreeMinutesThenEveryTwo) {
+    BuildKitRoot(false);
+    auto* eye = eng::GameObject::Create("EyeManager")->AddComponent<APK::EyeManager>();
+    EXPECT_FALSE(eye->Enabled()) << "off at every start";
+    eye->SetEnabled(true);
+    EXPECT_EQ(Asked("Desktop host: ShowInterstitialAd2()", 430), (std::vector<int>{180, 300, 420}));
 }
 
 }  // namespace

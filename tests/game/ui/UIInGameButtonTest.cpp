@@ -217,6 +217,14 @@ TEST_F(UIInGameButtonTest, PanelButtonsOpenTheirPanelsAndAskForAnAdvertisementEv
     UIManager::Instance().HidePanel<UIShopPanel>();
     EXPECT_TRUE(HudShown());
     EXPECT_TRUE(hud->shopButton->interactable);
+
+    // The older shop entry asks for the same advertisement; leaving for the title, the other.
+    hud->OnShopButtonPress();
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd()"), 6);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd2()"), 0);
+    hud->exitButton->onClick.Invoke();
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd2()"), 1);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd()"), 6);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/HostMessages.h"
@@ -27,6 +28,9 @@
 #include "game/platform/ads/NativeMsgReceiver.h"
 #include "game/platform/ads/PlatformAndroid.h"
 #include "game/platform/ads/PlatformHarmony.h"
+#include "game/platform/GameEntry.h"
+#include "game/platform/localization/LocalizationComponent.h"
+#include "game/platform/localization/LocalizationManager.h"
 #include "support/KitRoot.h"
 
 namespace {
@@ -37,9 +41,10 @@ using Quillmere::Language;
 // A host that answers what the test says, and counts.
 class ScriptedHost : public eng::HostBridge {
 public:
-    eng::HostResult Call(const std::string& method, const std::vector<std::string>&, eng::HostReturn) override {
+    eng::HostResult Call(const std::string& method, const std::vector<std::string>& args, eng::HostReturn) override {
         ++calls;
         last = method;
+        lastArgs = args;
         methods.push_back(method);
         if (fail) return eng::HostResult::Fail("no activity");
         eng::HostResult r;
@@ -55,6 +60,7 @@ public:
     }
     int calls = 0;
     std::string last;
+    std::vector<std::string> lastArgs;
     std::vector<std::string> methods;  // every instance and static call, in order
     std::vector<std::string> statics;
     bool fail = false;
@@ -172,7 +178,7 @@ TEST_F(AdvertisingTest, InitLogsTheSwitchesAndOnHwAsksForReplenishment) {
     }
 }
 
-TEST_F(AdvertisingTest, TheContactButtonIsLabelledAndOpensTheHostsContactPage) {
+TEST_F(AdvertisingTest, EachServiceButtonIsLabelledAndOpensItsHostPage) {
     BuildKitRoot(false);
     engine.SuspendWakes();
     eng::GameObject::Create("AutoAdSettings")->AddComponent<AutoAdSettings>()->platform = GamePlatform::Oppo;
@@ -188,6 +194,26 @@ TEST_F(AdvertisingTest, TheContactButtonIsLabelledAndOpensTheHostsContactPage) {
     button->onClick.Invoke();
     EXPECT_EQ(host->methods, std::vector<std::string>{"ShowContact"});
     EXPECT_EQ(stale, 0) << "the button's own handler replaces the listeners it had";
+
+    const struct {
+        APK::BtnType type;
+        const char* label;
+        const char* method;
+    } buttons[] = {{APK::BtnType::注销账号, "注销账号", "CleanPackageData"},
+                   {APK::BtnType::更多精彩, "更多精彩", "MoreWonderful"},
+                   {APK::BtnType::联系客服, "联系客服", "ShowContact"},
+                   {APK::BtnType::隐私政策, "隐私政策", "PrivacyPolicy"}};
+    for (const auto& b : buttons) {
+        engine.SuspendWakes();
+        eng::GameObject* other = eng::GameObject::Create("APKButton");
+        auto* click = other->AddComponent<eng::ui::Button>();
+        auto* text = eng::GameObject::Create("Text", other->transform())->AddComponent<eng::ui::Text>();
+        other->AddComponent<APK::APKButton>()->type = b.type;
+        engine.ResumeWakes();
+        EXPECT_EQ(text->text(), b.label);
+        click->onClick.Invoke();
+        EXPECT_EQ(host->last, b.method) << b.label;
+    }
 }
 
 TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
@@ -199,6 +225,8 @@ TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains("event:2468483755358 register <color=#00FF00FF>success</color>"));
     EXPECT_TRUE(log.Contains("unregister"));
+    const eng::GameObject* manager = AdEvent::AdEventManager::Instance()->gameObject();
+    EXPECT_EQ(manager->name(), "AdEventManager");
 
     // The same success message again pays nothing: one advertisement, one reward.
     log.Clear();
@@ -206,6 +234,31 @@ TEST_F(AdvertisingTest, ARewardIsPaidOnceWhenTheHostReportsIt) {
     engine.Step();
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "发放奖励2468483755358失败."));
+
+    // The manager is kept across scene loads, and a request made before one pays after it.
+    eng::SceneManager::AddToBuild("Other", [] {});
+    const eng::Ref<AdEvent::AdEventManager> kept(AdEvent::AdEventManager::Instance());
+    ADManager::Instance::ShowRewardAD([this] { ++paid; });
+    eng::SceneManager::LoadScene("Other");
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(paid, 2);
+}
+
+TEST_F(AdvertisingTest, AnObjectNameRewardSendsTheMethodAndParameterToThatObject) {
+    BuildKitRoot(true);
+    struct Listener : eng::Component {};
+    auto* shop = eng::GameObject::Create("Shop")->AddComponent<Listener>();
+    std::vector<std::string> got;
+    eng::HostMessages::Register(shop, "AddMoney", [&](const std::string& param) { got.push_back(param); });
+    ADManager::Instance::ShowRewardAD("Shop", "AddMoney", "30");
+    AdTotalManager::Instance::ShowRewardAd("Shop", "AddMoney", "5");
+    engine.Step();
+    EXPECT_EQ(got, (std::vector<std::string>{"30", "5"}));
+    AdTotalManager::Instance::ShowRewardAd("Nobody", "AddMoney", "7");
+    engine.Step();
+    EXPECT_EQ(got.size(), 2u) << "no object of that name, nothing sent";
 }
 
 TEST_F(AdvertisingTest, TwoRequestsBeforeTheAnswerPayOnlyTheSecondOnce) {
@@ -216,6 +269,8 @@ TEST_F(AdvertisingTest, TwoRequestsBeforeTheAnswerPayOnlyTheSecondOnce) {
     eng::HostMessages::SendNow("Game Framework", "OnRewardedVideoAdSuccess", "2468483755358");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(paid, 1);
+    EXPECT_EQ(log.Count("2468483755358 register <color=#00FF00FF>success"), 2) << "the second request replaces the first";
+    EXPECT_FALSE(log.Contains("2468483755358 register <color=#FF0000FF>failure"));
 
     // Declined: nothing is paid, nothing waits to be shown.
     ADManager::Instance::ShowRewardAD([this] { ++paid; });
@@ -250,6 +305,31 @@ TEST_F(AdvertisingTest, SimulatedRewardsPayAtOnceAndDisablingTheManagerReleasesT
     engine.Step();
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "发放奖励2468483755358失败."));
+}
+
+TEST_F(AdvertisingTest, SimulatedRewardsAlsoPayBannersFullScreenAdsAndPaymentsAfterAskingTheHost) {
+    Quillmere::AdComponent* ad = BuildKitRoot(true);
+    Quillmere::NativeMsgReceiver* receiver = eng::FindObjectOfType<Quillmere::NativeMsgReceiver>();
+    ASSERT_TRUE(receiver);
+    ASSERT_TRUE(receiver->AddEvent("9", [this](const std::string&) { ++paid; }));
+    ScriptedHost* host = Script();
+    const struct {
+        const char* method;
+        std::function<bool()> ask;
+    } cases[] = {
+        {"ShowBannerAd", [ad] { return ad->ShowBannerAd({"9"}); }},
+        {"ShowFullScreenAd", [ad] { return ad->ShowFullScreenAd({"9"}); }},
+        {"Pay", [ad] { return ad->Pay(6, {"9"}); }},
+    };
+    for (const auto& c : cases) {
+        const int before = paid;
+        EXPECT_TRUE(c.ask()) << c.method;
+        EXPECT_EQ(host->last, c.method);
+        EXPECT_EQ(paid, before + 1) << c.method;
+    }
+    ad->SetSimulatedRewards(false);
+    EXPECT_TRUE(ad->ShowBannerAd({"9"}));
+    EXPECT_EQ(paid, 3) << "without simulated rewards only the host's answer pays";
 }
 
 TEST_F(AdvertisingTest, MsgProcessTable) {
@@ -291,13 +371,16 @@ TEST_F(AdvertisingTest, AppTypeLanguageAndFailures) {
         const char* text;
         bool fail;
         int type;
-    } cases[] = {{"abc", false, 0}, {"-1", false, -1}, {"3", false, 3}, {" 3", false, 0}, {"", false, 0}, {"5", true, 0}};
+        bool free;  // only an app type of 0 is a free app
+    } cases[] = {{"abc", false, 0, true}, {"-1", false, -1, false}, {"3", false, 3, false},
+                 {" 3", false, 0, true},  {"", false, 0, true},     {"5", true, 0, true}};
     for (const Case& c : cases) {
         Quillmere::PlatformAndroid bridge;
         host->text = c.text;
         host->fail = c.fail;
         EXPECT_EQ(bridge.GetAppType({}), c.type) << c.text;
         EXPECT_EQ(bridge.appType(), c.type) << c.text;
+        EXPECT_EQ(Quillmere::PlatformAndroid().IsFreeApp(), c.free) << c.text;
     }
     host->fail = false;
     host->integer = 7;
@@ -325,6 +408,16 @@ TEST_F(AdvertisingTest, AppTypeLanguageAndFailures) {
     EXPECT_EQ(host->last, "BaoXiang");
 }
 
+TEST_F(AdvertisingTest, AnAppTypeOfMinusOneIsAnOverseasBuild) {
+    Quillmere::AdComponent* ad = BuildKitRoot(false);
+    ScriptedHost* host = Script();
+    for (const auto& [text, overseas] : {std::pair{"-1", true}, std::pair{"0", false}, std::pair{"1", false}}) {
+        host->text = text;
+        EXPECT_EQ(ad->IsSea(), overseas) << text;
+        EXPECT_EQ(ad->IsOverseas(), overseas) << text;
+    }
+}
+
 TEST_F(AdvertisingTest, QuitAsksPermissionAndPassesOnlyANumber) {
     auto owned = std::make_unique<ScriptedHost>();
     ScriptedHost* host = owned.get();
@@ -332,11 +425,35 @@ TEST_F(AdvertisingTest, QuitAsksPermissionAndPassesOnlyANumber) {
     host->integer = 1;  // not permitted
     EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"abc"}));
     EXPECT_EQ(host->last, "Quit");
+    EXPECT_TRUE(host->lastArgs.empty());
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "is not a number"));
     EXPECT_FALSE(engine.quitRequested());
+    EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"2", "x"}));
+    EXPECT_EQ(host->lastArgs, std::vector<std::string>{"2"}) << "the first argument only";
+    host->lastArgs = {"stale"};
+    EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({}));
+    EXPECT_EQ(host->last, "Quit");
+    EXPECT_TRUE(host->lastArgs.empty());
     host->integer = 0;
     EXPECT_TRUE(Quillmere::PlatformAndroid().Quit({"1"}));
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(AdvertisingTest, TheComponentsQuitHandsTheHostTheKitsLanguage) {
+    engine.SuspendWakes();
+    eng::GameObject* root = eng::GameObject::Create(Quillmere::GameEntry::kRootName);
+    auto* ad = root->AddComponent<Quillmere::AdComponent>();
+    auto* localization = root->AddComponent<Quillmere::LocalizationComponent>();
+    root->AddComponent<Quillmere::GameEntry>();
+    engine.ResumeWakes();
+    ASSERT_TRUE(localization->manager());
+    localization->manager()->language = Language::English;
+    ScriptedHost* host = Script();
+    ad->Init();
+    host->integer = 1;  // not permitted: the host quits
+    EXPECT_TRUE(ad->Quit());
+    EXPECT_EQ(host->last, "Quit");
+    EXPECT_EQ(host->lastArgs, std::vector<std::string>{"2"});
 }
 
 TEST_F(AdvertisingTest, AFailedPermissionQueryPermitsAndTheEngineQuits) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/HostMessages.h"
+#include "engine/render/Camera.h"
 #include "game/core/StateTestFixture.h"
 #include "game/platform/ads/AdComponent.h"
 #include "game/platform/commands/AutoAdSettings.h"
@@ -84,7 +86,7 @@ TEST_F(CommandChannelTest, CommandLinesTable) {
 TEST_F(CommandChannelTest, RewardEyePanelAndOrientationArguments) {
     log.Clear();
     EXPECT_TRUE(AdEvent::CmdManager::Execute("Reward"));
-    EXPECT_TRUE(log.Contains("False\nTrue 表示直接发放奖励"));
+    EXPECT_TRUE(log.Contains("False\nTrue 表示直接发放奖励，无激励角标;False 反之"));
     EXPECT_FALSE(ad->SimulatedRewards());
 
     EXPECT_TRUE(AdEvent::CmdManager::Execute("Reward TRUE"));
@@ -244,6 +246,33 @@ TEST_F(CommandChannelTest, ArgumentsAreCutAtEverySingleBlank) {
         EXPECT_EQ(args, c.args) << c.line;
     }
     EXPECT_EQ(AdEvent::CmdManager::SplitLines("a\r\rb\n\nc"), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(CommandChannelTest, TheOrientationOnWakingFollowsTheScreen) {
+    const float widest = eng::Screen::widestAspect();
+    eng::Screen::SetWidestAspect(0);  // any shape: the frame is the screen
+    const int width = eng::Screen::width(), height = eng::Screen::height();
+    const struct {
+        int w, h;
+        Ori expected;
+    } cases[] = {{800, 600, Ori::Landscape}, {600, 800, Ori::Portrait}, {700, 700, Ori::Portrait}};
+    for (const auto& c : cases) {
+        eng::Screen::SetSize(c.w, c.h);
+        AutoAdSettings::Reset();
+        auto* woke = eng::GameObject::Create("Settings")->AddComponent<AutoAdSettings>();
+        EXPECT_EQ(woke->orientation, c.expected) << c.w << "x" << c.h;
+        EXPECT_EQ(AutoAdSettings::InitOrientation(), c.expected) << c.w << "x" << c.h;
+    }
+    eng::Screen::SetSize(width, height);
+    eng::Screen::SetWidestAspect(widest);
+}
+
+TEST_F(CommandChannelTest, TheHostReachesTheChannelByTheNameItGivesItsObject) {
+    EXPECT_EQ(settings->gameObject()->name(), "AutoAdSettings");
+    EXPECT_TRUE(eng::HostMessages::SendNow("AutoAdSettings", "Receiver", "Reward true\nEyePanel true"));
+    EXPECT_TRUE(ad->SimulatedRewards());
+    EXPECT_TRUE(eye->Enabled());
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(CommandChannelTest, ASecondSettingsComponentRemovesItselfAndLeavesItsObject) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Keyboard.h"
 #include "support/FakeHttpClient.h"
 #include "engine/platform/HttpService.h"
@@ -139,6 +140,13 @@ TEST_F(RealNameFlowTest, WrongEntriesAreRefusedBeforeAnythingIsSent) {
     Start();
     ASSERT_TRUE(Panel());
     ASSERT_TRUE(Shown(Panel()->Panel_Verified));
+    const eng::GameObject* canvas = eng::GameObject::Find("CanvasVerified");
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->transform()->parent(), Quillmere::GameEntry::Root()->transform());
+    EXPECT_EQ(canvas->transform()->GetSiblingIndex(), 0) << "the root's first child";
+    ASSERT_TRUE(Panel()->Text_Verified);
+    EXPECT_EQ(Panel()->Text_Verified->text(),
+              "尊敬的游戏用户：\r\n      您好，根据《国家新闻出版署关于防止未成年人沉迷网络游戏的通知》要求，游戏用户需要登记如下个人信息：");
     struct Case {
         const char* name;
         const char* number;
@@ -180,6 +188,7 @@ TEST_F(RealNameFlowTest, AnAdultIsRecordedStoredAndLetIntoTheGame) {
     EXPECT_EQ(eng::PlayerPrefs::GetInt("IsVerified5"), 2);
     EXPECT_EQ(eng::PlayerPrefs::GetString("IdentityNum5"), kAdultNumber);
     EXPECT_EQ(ActiveScene(), Scenes::kHub);
+    EXPECT_FALSE(Shown(Panel()->Panel_Verified)) << "the entry panel goes with the verification";
 }
 
 TEST_F(RealNameFlowTest, EveryFailureLeavesTheEntryUsableAndNothingStored) {
@@ -290,6 +299,7 @@ TEST_F(RealNameFlowTest, AMinorIsHeldToThePlayTime) {
     online = Online(1, 0, 5400);
     for (int i = 0; i < 21 * 60 && !Shown(panel->Panel_Curfew); ++i) engine.Step();
     ASSERT_TRUE(Shown(panel->Panel_Curfew));
+    EXPECT_FALSE(Shown(panel->Panel_Tips)) << "the tips come with the first answer of the run only";
     EXPECT_NE(panel->TextCurfew->text().find("5秒后自动退出"), std::string::npos);
     engine.RunFrames(4 * 60 + 50);
     EXPECT_FALSE(engine.quitRequested());
@@ -375,6 +385,9 @@ TEST_F(RealNameFlowTest, TheOnScreenLogKeepsItsLastLinesAndOnlyInTestMode) {
     compliance->AddText("hidden");
     EXPECT_EQ(compliance->text->text(), "") << "not in test mode";
     compliance->m_TestMode = true;
+    compliance->text->SetText(".");
+    compliance->AddText("first");
+    EXPECT_EQ(compliance->text->text(), "first") << "a log of one character is replaced";
     for (int i = 0; i < 100; ++i) compliance->AddText("line " + std::to_string(i));
     const std::string shown = compliance->text->text();
     EXPECT_EQ(shown.rfind("line 70\r\n", 0), 0u) << shown.substr(0, 40);

@@ -102,6 +102,9 @@ TEST(RealNameRules, PlayTimeAnswers) {
     EXPECT_TRUE(holiday.isHoliday);
     EXPECT_EQ(holiday.leftMinutes, 90);
     EXPECT_FALSE(holiday.timeUp);
+    PlayTimeDecision notOne = RealNameRules::Decide(1, 2, 5400, true);
+    EXPECT_FALSE(notOne.isHoliday) << "only 1 is a holiday";
+    EXPECT_TRUE(notOne.timeUp);
     // More than the allowance, or a negative duration: the remaining time stays in 0..allowance.
     EXPECT_EQ(RealNameRules::Decide(1, 0, 99999, true).leftMinutes, 0);
     EXPECT_EQ(RealNameRules::Decide(1, 0, -600, true).leftMinutes, 90);
