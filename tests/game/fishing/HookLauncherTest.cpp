@@ -35,6 +35,7 @@ protected:
         boat->transform()->SetPosition({0, -10, 0});
         player = eng::GameObject::Create("Player", boat->transform());
         hud = eng::GameObject::Create("HUD")->AddComponent<UIInGameButton>();
+        hud->instructions = eng::GameObject::Create("Instructions", hud->transform());
         launcher = BuildHookLauncher(boat->transform(), player->transform(), hud, {0, 0})->GetComponent<HookLauncher>();
         launcher->enterIdleStateEvent.Register([this] { ++idleEntries; });
         launcher->enterFiringStateEvent.Register([this] { ++firingEntries; });
@@ -151,8 +152,12 @@ TEST_F(HookLauncherTest, TheHookIsPulledHomeAndDestroyedOnArrival) {
     SetRodCounter(0);
     StartGame();
     Cast();
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(hud->instructions->activeSelf()) << "the HUD's fishing instructions show while the hook sinks";
     const int fired = FramesFiring(600);
     EXPECT_EQ(state(), State::Retracting);
+    EXPECT_FALSE(hud->instructions->activeSelf()) << "leaving the cast gives the HUD its buttons back";
     // The firing step that ends Firing still counts as firing, and homing starts that frame.
     EXPECT_TRUE(HookLauncher::isFiring);
     EXPECT_EQ(retractEntries, 1);

@@ -107,6 +107,23 @@ TEST_F(OnScreenControlsTest, AFingerHoldsTheButtonsActionUntilItLifts) {
     eng::Keyboard::current()->SetKey("a", false);
 }
 
+// Without the guard in the scene nothing is ever popped: the lift alone lets the button go.
+TEST_F(OnScreenControlsTest, WithoutAGuardTheLiftAloneLetsGoOfTheButton) {
+    eng::Destroy(guard->gameObject());
+    OnScreenCustomButton* right = Button("Right", "<Keyboard>/d");
+    engine.Step();
+    Frame(kCentre, true, 1);
+    Frame(kCentre, true, 1);
+    ASSERT_TRUE(Player().MoveRight()->IsPressed());
+
+    Frame(kCentre, false, 0);
+    Frame(kCentre, false, 0);
+    EXPECT_FALSE(Player().MoveRight()->IsPressed());
+    EXPECT_EQ(ColorOf(right), eng::Color::white());
+    EXPECT_EQ(MutiTouchController::Count(), 1) << "the press stays stacked";
+    MutiTouchController::pressedBtnStack.clear();
+}
+
 TEST_F(OnScreenControlsTest, WithTheMouseTheGuardReleasesThePressInTheFrameAfterIt) {
     OnScreenCustomButton* jump = Button("Interact", "<Keyboard>/space");
     int performed = 0;
