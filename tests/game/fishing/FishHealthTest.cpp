@@ -69,7 +69,11 @@ TEST_F(FishHealthTest, FlashesOnEveryChangeAndLoopsOnceTheNextHitKills) {
     EXPECT_EQ(RedFlashes(1.0f), 0);
 
     fish->dealDamage(10);  // 20 left: more than one hit
-    EXPECT_EQ(RedFlashes(2.0f), 1);
+    EXPECT_EQ(RedFlashes(5 / 60.0f), 1);
+    EXPECT_EQ(sprite->color, eng::Color::red());
+    EXPECT_EQ(RedFlashes(4 / 60.0f), 0);
+    EXPECT_EQ(sprite->color, eng::Color::white()) << "one flash is a tenth of a second";
+    EXPECT_EQ(RedFlashes(2.0f), 0);
 
     fish->dealDamage(10);  // 10 left, exactly one hit: the next hit kills
     EXPECT_EQ(RedFlashes(2.0f), 3);  // 0.1 s red, 0.7 s white, over and over
