@@ -40,6 +40,7 @@ TEST_F(CameraManagerTest, FirstFrameFollowsTheBoatWithACutAtTheDefaultZoom) {
     BuildRig();
     ASSERT_EQ(CameraManager::Instance, rig.Get());
     ASSERT_TRUE(rig->cameraBrain && rig->virtualCamera && rig->CameraConfiner());
+    rig->virtualCamera->orthographicSize = 5.0f;  // whatever the scene left there
     engine.Step();
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "CameraManager can not find a gameObject tagged CameraBounds"));
     EXPECT_EQ(rig->defaultTarget, ship.Get());
