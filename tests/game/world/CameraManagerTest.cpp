@@ -218,6 +218,7 @@ TEST_F(CameraManagerTest, RigAndMainCameraLiveOnThroughReloadsOfTheHub) {
     }
 
     // The reloaded hub's launcher still moves and zooms the kept camera.
+    ASSERT_TRUE(rig && camera) << "the rig or the main camera did not outlive the reloads";
     StartPlaying();
     EXPECT_EQ(rig->virtualCamera->follow, player->transform());
     Arch()->SendEvent<OnHookEnter>();
