@@ -198,7 +198,7 @@ using scaling = ScalingTest;
 TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
     std::vector<std::shared_ptr<FishItem>> caught;
     ASSERT_NO_FATAL_FAILURE(Catch(3, caught));
-    ScaleAtTheStation();
+    ASSERT_NO_FATAL_FAILURE(ScaleAtTheStation());
     Run(0.05f);
 
     // The first fish is on the board, out of the store, sliding in; the camera zooms to it.
@@ -289,7 +289,7 @@ TEST_F(scaling, ACaughtFishIsScrapedCutAndStoredThenTheDialogReturnsToTheBoat) {
 TEST_F(scaling, OneTapScalesTheWaitingFishAndAHeldTrashThrowsTheLastOneAway) {
     std::vector<std::shared_ptr<FishItem>> caught;
     ASSERT_NO_FATAL_FAILURE(Catch(3, caught));
-    ScaleAtTheStation();
+    ASSERT_NO_FATAL_FAILURE(ScaleAtTheStation());
     Run(1.5f);
     ASSERT_EQ(Manager()->Fish(), caught[0]);
 

@@ -62,16 +62,20 @@ protected:
 };
 
 TEST_F(FishHealthTest, FlashesOnEveryChangeAndLoopsOnceTheNextHitKills) {
-    ProbeFish* fish = MakeFish(25);
+    ProbeFish* fish = MakeFish(30);
     ASSERT_FLOAT_EQ(fish->PlayerDamage(), 10.0f);
 
     fish->dealDamage(0);
     EXPECT_EQ(RedFlashes(1.0f), 0);
 
-    fish->dealDamage(10);  // 15 left: more than one hit
-    EXPECT_EQ(RedFlashes(2.0f), 1);
+    fish->dealDamage(10);  // 20 left: more than one hit
+    EXPECT_EQ(RedFlashes(5 / 60.0f), 1);
+    EXPECT_EQ(sprite->color, eng::Color::red());
+    EXPECT_EQ(RedFlashes(4 / 60.0f), 0);
+    EXPECT_EQ(sprite->color, eng::Color::white()) << "one flash is a tenth of a second";
+    EXPECT_EQ(RedFlashes(2.0f), 0);
 
-    fish->dealDamage(10);  // 5 left: the next hit kills
+    fish->dealDamage(10);  // 10 left, exactly one hit: the next hit kills
     EXPECT_EQ(RedFlashes(2.0f), 3);  // 0.1 s red, 0.7 s white, over and over
     EXPECT_EQ(sprite->color, eng::Color::white());
     EXPECT_EQ(Count("hit"), 3);
@@ -179,7 +183,8 @@ TEST_F(FishHealthTest, APartPassesTheWholeHitToItsControllerWithTwoHitSounds) {
     EXPECT_FLOAT_EQ(head->health(), 5.0f);
     EXPECT_EQ(Count("hit"), 2);  // the part's, then the controller's cutting in
 
-    tail->dealDamage(13);
+    tail->dealDamage(13);  // while the last "hit" still sounds
+    EXPECT_EQ(Count("hit"), 3) << "the part's own hit waits for a sound still playing; the controller's cuts in";
     engine.Step();
     EXPECT_EQ(PlayerInventory::Instance->unscaledFish.size(), 1u);
     Seconds(0.5f);

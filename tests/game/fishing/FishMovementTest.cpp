@@ -22,6 +22,7 @@ protected:
     void Headings(std::deque<float> degrees) {
         headings_ = std::move(degrees);
         eng::Random::SetFloatOverride([this](float, float) {
+            ++draws;
             float a = headings_.front();
             if (headings_.size() > 1) headings_.pop_front();
             return a;
@@ -55,6 +56,7 @@ protected:
     }
 
     eng::SpriteRenderer* sprite = nullptr;
+    int draws = 0;  // random headings drawn
     std::deque<float> headings_;
 };
 
@@ -137,6 +139,7 @@ TEST_F(FishMovementTest, HalfTurnTakesNineTenthsOfASecondAndFlipsTheSpriteOnTheW
     EXPECT_GE(frames, 54);  // 0.9 s at 60 frames per second
     EXPECT_LE(frames, 55);
     EXPECT_EQ(flips, 1);
+    EXPECT_EQ(draws, 3) << "the first frame's heading, then one each half second";
 
     for (int i = 0; i < 10; ++i) engine.Step();  // settled
     EXPECT_NEAR(eng::Mathf::DeltaAngle(t->eulerZ(), 90), 0, 1e-3f);

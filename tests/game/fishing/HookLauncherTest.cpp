@@ -35,6 +35,7 @@ protected:
         boat->transform()->SetPosition({0, -10, 0});
         player = eng::GameObject::Create("Player", boat->transform());
         hud = eng::GameObject::Create("HUD")->AddComponent<UIInGameButton>();
+        hud->instructions = eng::GameObject::Create("Instructions", hud->transform());
         launcher = BuildHookLauncher(boat->transform(), player->transform(), hud, {0, 0})->GetComponent<HookLauncher>();
         launcher->enterIdleStateEvent.Register([this] { ++idleEntries; });
         launcher->enterFiringStateEvent.Register([this] { ++firingEntries; });
@@ -151,8 +152,13 @@ TEST_F(HookLauncherTest, TheHookIsPulledHomeAndDestroyedOnArrival) {
     SetRodCounter(0);
     StartGame();
     Cast();
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(hud->instructions->activeInHierarchy()) << "the HUD's fishing instructions show while the hook sinks";
     const int fired = FramesFiring(600);
     EXPECT_EQ(state(), State::Retracting);
+    EXPECT_TRUE(hud->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->instructions->activeInHierarchy()) << "leaving the cast gives the HUD its buttons back";
     // The firing step that ends Firing still counts as firing, and homing starts that frame.
     EXPECT_TRUE(HookLauncher::isFiring);
     EXPECT_EQ(retractEntries, 1);
@@ -374,6 +380,19 @@ TEST_F(HookLauncherTest, AFullStoreAndTheTimeLimitInOneFrameRetractOnce) {
     EXPECT_EQ(retractEntries, 1);
     EXPECT_EQ(hookExits, 2);
     EXPECT_FALSE(log.Contains("下水时间"));  // the full store ends the step first
+}
+
+// The frame whose firing step pulls the hook home also runs the homing check: a hook still at
+// the boat is in at once.
+TEST_F(HookLauncherTest, AFullStoreRightAfterTheCastTakesTheHookInThatFrame) {
+    StartGame();
+    Cast();
+    FillUnscaledStore();
+    engine.Step();
+    EXPECT_EQ(state(), State::Idle);
+    EXPECT_FALSE(launcher->currnetHook);
+    EXPECT_TRUE(HookLauncher::isFiring) << "the firing step itself ended Firing";
+    EXPECT_EQ(retractEntries, 1);
 }
 
 TEST_F(HookLauncherTest, ASecondSwitchToFiringCastsAnewAndTakesTheFirstHookIn) {

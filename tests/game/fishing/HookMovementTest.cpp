@@ -190,6 +190,13 @@ TEST_F(HookMovementTest, HomingFliesStraightAtThePointNoseFirstFromAnyHeading) {
         EXPECT_NEAR(up.x, towards.x, 1e-3f);
         EXPECT_NEAR(up.y, towards.y, 1e-3f);
         Key("d", false);
+
+        // Given its controls back, it sinks along its nose again.
+        hook->EnableControls();
+        PhysicsStep();
+        const eng::Vec2 sink = -hook->transform()->up() * hook->moveSpeed;
+        EXPECT_NEAR(hook->rigidBody->velocity().x, sink.x, 1e-3f);
+        EXPECT_NEAR(hook->rigidBody->velocity().y, sink.y, 1e-3f);
         eng::Destroy(hook->gameObject());
     }
 }

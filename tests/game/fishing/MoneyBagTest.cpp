@@ -113,13 +113,16 @@ TEST_F(MoneyBagTest, AFreshSavedBagPaysInFullOnceThenRemembersIt) {
 }
 
 TEST_F(MoneyBagTest, AnUnsavedBagPaysInFullEveryTimeAndWritesNothing) {
+    Saves()->SetInt("MoneyBag5", 1);  // a mark under its id means nothing to a bag that keeps none
     MoneyBag* bag = Bag(4, 40, false);
+    MoneyBag* marked = Bag(5, 10, false);
     const int start = Money();
     for (int i = 0; i < 3; ++i) {
         Cast();
         bag->GetMoney();
+        marked->GetMoney();
     }
-    EXPECT_EQ(Money(), start + 120);
+    EXPECT_EQ(Money(), start + 120 + 30);
     EXPECT_EQ(Saves()->GetInt("MoneyBag4", -1), -1);
 }
 

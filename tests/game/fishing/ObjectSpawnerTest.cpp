@@ -78,25 +78,31 @@ TEST_F(ObjectSpawnerTest, AtTheCapTheTimerHoldsAndACaughtFishIsReplacedOneInterv
 }
 
 TEST_F(ObjectSpawnerTest, NeverHoldsMoreThanItsMaximumWhileFishComeAndGo) {
-    ObjectSpawner* spawner = MakeSpawner(3, 0.25f);
-    int spawnedEver = 0;
-    std::vector<eng::Ref<eng::GameObject>> seen;
-    for (int frame = 0; frame < 200; ++frame) {
-        Frames(1);
-        ASSERT_LE(spawner->currentInstance(), 3) << frame;
-        ASSERT_LE(spawner->transform()->childCount(), 3) << frame;
-        ASSERT_EQ(spawner->currentInstance(), static_cast<int>(spawner->currentObjects().size()));
-        for (const auto& o : spawner->currentObjects())
-            if (std::find(seen.begin(), seen.end(), o) == seen.end()) {
-                seen.push_back(o);
-                ++spawnedEver;
+    // An interval of 0 wants a fish every frame: the cap alone holds it back.
+    for (const float interval : {0.25f, 0.0f}) {
+        SCOPED_TRACE(interval);
+        ObjectSpawner* spawner = MakeSpawner(3, interval);
+        int spawnedEver = 0;
+        std::vector<eng::Ref<eng::GameObject>> seen;
+        for (int frame = 0; frame < 200; ++frame) {
+            Frames(1);
+            ASSERT_LE(spawner->currentInstance(), 3) << frame;
+            ASSERT_LE(spawner->transform()->childCount(), 3) << frame;
+            ASSERT_EQ(spawner->currentInstance(), static_cast<int>(spawner->currentObjects().size()));
+            for (const auto& o : spawner->currentObjects())
+                if (std::find(seen.begin(), seen.end(), o) == seen.end()) {
+                    seen.push_back(o);
+                    ++spawnedEver;
+                }
+            if (frame % 7 == 3 && !spawner->currentObjects().empty()) {
+                const auto& objects = spawner->currentObjects();
+                eng::Destroy(objects[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(objects.size())))].Get());
             }
-        if (frame % 7 == 3 && !spawner->currentObjects().empty()) {
-            const auto& objects = spawner->currentObjects();
-            eng::Destroy(objects[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(objects.size())))].Get());
         }
+        EXPECT_GT(spawnedEver, 30);  // places freed by catches are filled again
+        eng::Destroy(spawner->gameObject());
+        engine.Step();
     }
-    EXPECT_GT(spawnedEver, 30);  // places freed by catches are filled again
 }
 
 TEST_F(ObjectSpawnerTest, SpawnsChildrenUnturnedAtRandomPointsOfTheBoxFromEveryTemplate) {

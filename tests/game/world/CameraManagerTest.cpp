@@ -40,6 +40,7 @@ TEST_F(CameraManagerTest, FirstFrameFollowsTheBoatWithACutAtTheDefaultZoom) {
     BuildRig();
     ASSERT_EQ(CameraManager::Instance, rig.Get());
     ASSERT_TRUE(rig->cameraBrain && rig->virtualCamera && rig->CameraConfiner());
+    rig->virtualCamera->orthographicSize = 5.0f;  // whatever the scene left there
     engine.Step();
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "CameraManager can not find a gameObject tagged CameraBounds"));
     EXPECT_EQ(rig->defaultTarget, ship.Get());
@@ -217,6 +218,7 @@ TEST_F(CameraManagerTest, RigAndMainCameraLiveOnThroughReloadsOfTheHub) {
     }
 
     // The reloaded hub's launcher still moves and zooms the kept camera.
+    ASSERT_TRUE(rig && camera) << "the rig or the main camera did not outlive the reloads";
     StartPlaying();
     EXPECT_EQ(rig->virtualCamera->follow, player->transform());
     Arch()->SendEvent<OnHookEnter>();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -229,9 +230,11 @@ TEST_F(InputControlsTest, CallbackReceiversAreAddedOnceRemovedAndReplaced) {
 class InputControlsFileTest : public GameTest {
 protected:
     void SetUp() override {
-        // One folder per test: CTest runs the tests of this suite side by side.
+        // One folder per test and process: CTest runs the tests of this suite side by side, and
+        // two runs of the whole program may share the build folder.
         dir = fs::path(FB_TEST_BINARY_DIR) /
-              ("input-controls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("input-controls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "input");
         eng::Resources::SetRoot(dir.string());

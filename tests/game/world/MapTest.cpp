@@ -11,7 +11,10 @@
 #include "game/core/StateTestFixture.h"
 #include "game/world/CircularTransitionController.h"
 #include "game/world/MapManager.h"
+#include "game/world/MapModel.h"
 #include "game/world/MapSO.h"
+#include "game/core/Events.h"
+#include "game/core/GameArchitecture.h"
 
 namespace {
 
@@ -88,6 +91,31 @@ TEST_F(WipeTest, AWipeStartedWhenTheLastOneFinishesRunsToItsEnd) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(Progress(), 1);
     EXPECT_FALSE(wipe->transitionRoutine);
+}
+
+// A change to a given sea: the wipe closes at speed 1, the sea is swapped behind it, and the
+// wipe opens again at the same speed.
+TEST_F(WipeTest, ChangeMapSwapsTheSeaBehindTheClosedWipe) {
+    auto* manager = eng::GameObject::Create("MapManager")->AddComponent<MapManager>();
+    manager->m_FadeCircularTransitionController = wipe;
+    std::vector<int> loads;
+    GameArchitecture::Interface()->RegisterEvent<OnMapLoadEvent>(
+        [&loads](const OnMapLoadEvent& e) { loads.push_back(e.mapID); });
+    engine.Step();
+    ASSERT_EQ(loads, std::vector<int>{101});  // its first frame shows the current sea
+    loads.clear();
+    const MapModel* model = GameArchitecture::Interface()->GetModel<MapModel>();
+
+    manager->ChangeMap(102);
+    engine.RunFrames(45);
+    EXPECT_EQ(model->currentMapId.Value(), 101) << "still closing";
+    EXPECT_TRUE(loads.empty());
+    engine.RunFrames(30);
+    EXPECT_EQ(model->currentMapId.Value(), 102);
+    EXPECT_EQ(loads, std::vector<int>{102});
+    EXPECT_LT(Progress(), 0.5f);
+    engine.RunFrames(75);
+    EXPECT_NEAR(Progress(), 1, 1e-5f) << "open again";
 }
 
 }  // namespace

@@ -107,6 +107,38 @@ TEST_F(OnScreenControlsTest, AFingerHoldsTheButtonsActionUntilItLifts) {
     eng::Keyboard::current()->SetKey("a", false);
 }
 
+// Without the guard in the scene nothing is ever popped: the lift alone lets the button and
+// the stick go.
+TEST_F(OnScreenControlsTest, WithoutAGuardTheLiftAloneLetsGoOfTheButtonAndTheStick) {
+    eng::Destroy(guard->gameObject());
+    OnScreenCustomButton* right = Button("Right", "<Keyboard>/d");
+    engine.Step();
+    Frame(kCentre, true, 1);
+    Frame(kCentre, true, 1);
+    ASSERT_TRUE(Player().MoveRight()->IsPressed());
+
+    Frame(kCentre, false, 0);
+    Frame(kCentre, false, 0);
+    EXPECT_FALSE(Player().MoveRight()->IsPressed());
+    EXPECT_EQ(ColorOf(right), eng::Color::white());
+    EXPECT_EQ(MutiTouchController::Count(), 1) << "the press stays stacked";
+    eng::Destroy(right->gameObject());
+
+    eng::ui::RectTransform* area = Widget("Area", nullptr, {}, {400, 400});
+    eng::ui::RectTransform* knob = Widget("Knob", area, {}, {100, 100});
+    knob->gameObject()->AddComponent<OnScreenJoyStick>()->m_ControlPath = kStick;
+    engine.Step();
+    Frame(kCentre, true, 1);
+    for (int i = 1; i <= 4; ++i) Frame(kCentre + eng::Vec2{-10.0f * i, 0}, true, 1);
+    Frame(kCentre + eng::Vec2{-40, 0}, true, 1);
+    ASSERT_NEAR(Stick().x, -0.8f, 1e-4f);
+    Frame(kCentre + eng::Vec2{-40, 0}, false, 0);
+    Frame(kCentre + eng::Vec2{-40, 0}, false, 0);
+    EXPECT_EQ(knob->anchoredPosition(), (eng::Vec2{0, 0}));
+    EXPECT_EQ(Stick(), (eng::Vec2{0, 0}));
+    MutiTouchController::pressedBtnStack.clear();
+}
+
 TEST_F(OnScreenControlsTest, WithTheMouseTheGuardReleasesThePressInTheFrameAfterIt) {
     OnScreenCustomButton* jump = Button("Interact", "<Keyboard>/space");
     int performed = 0;
