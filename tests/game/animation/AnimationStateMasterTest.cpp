@@ -366,6 +366,8 @@ TEST_F(AnimationStateMasterTest, TheCircleTestMasterDrivesStatesFromTheKeyboard)
     keyboard->SetKey("upArrow", false);
     engine.Step();
     EXPECT_TRUE(circle->IsConditionMet(std::string("UpButtonReleased")));
+    engine.Step();
+    EXPECT_FALSE(circle->IsConditionMet(std::string("UpButtonReleased"))) << "only in the frame of the release";
 
     keyboard->SetKey("k", true);
     engine.Step();
