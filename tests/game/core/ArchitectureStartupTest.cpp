@@ -151,6 +151,17 @@ TEST_F(StartupTest, EventsWithoutListenersAndListenersOfDestroyedObjects) {
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", -1), 120);
 }
 
+TEST_F(StartupTest, TheSaveSystemGivesTheStoredValueOrTheCallersDefault) {
+    SaveSystem* save = Arch()->GetSystem<SaveSystem>();
+    EXPECT_EQ(save->GetInt("Key7", 3), 3);
+    EXPECT_EQ(save->GetString("boxStatusDic", "{}"), "{}");
+    save->SetInt("Key7", 1);
+    save->SetString("boxStatusDic", "{\"1\":true}");
+    EXPECT_EQ(save->GetInt("Key7", 3), 1);
+    EXPECT_EQ(save->GetString("boxStatusDic", "{}"), "{\"1\":true}");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Key7", 3), 1) << "written to the preference store itself";
+}
+
 TEST_F(StartupTest, PayloadEventsCarryTheirValue) {
     std::string toast;
     int map = 0;
