@@ -32,10 +32,21 @@ protected:
     void OnInit() override { g_order.push_back("other"); }
 };
 
+class LateModel : public AbstractModel {
+protected:
+    void OnInit() override { g_order.push_back("late"); }
+};
+
+class StoreSystem : public AbstractSystem {
+protected:
+    void OnInit() override { g_order.push_back("system"); }
+};
+
 class TestArch : public Architecture<TestArch> {
 protected:
     void Init() override {
         RegisterModel(std::make_unique<CounterModel>());
+        RegisterSystem(std::make_unique<StoreSystem>());  // initialised after every model
         RegisterModel(std::make_unique<OtherModel>());
     }
 };
@@ -69,8 +80,10 @@ protected:
 TEST_F(ArchitectureTest, StartsOnceAndInitialisesModelsInRegistrationOrder) {
     auto* arch = TestArch::Interface();
     EXPECT_EQ(TestArch::Interface(), arch);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"counter", "other"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"counter", "other", "system"}));
     EXPECT_EQ(arch->GetModel<CounterModel>()->inits, 1);
+    arch->RegisterModel(std::make_unique<LateModel>());  // after start-up: initialised at once
+    EXPECT_EQ(g_order.back(), "late");
 }
 
 TEST_F(ArchitectureTest, EventsGoToListenersOfTheExactTypeInOrderFromASnapshot) {
@@ -110,12 +123,16 @@ TEST_F(ArchitectureTest, ListenersTiedToAnObjectEndWithIt) {
 TEST_F(ArchitectureTest, BindableCallsOnRealChangesAndOptionallyAtOnce) {
     BindableProperty<int> value(3);
     std::vector<int> seen;
-    value.Register([&](int v) { seen.push_back(v); });
+    value.Register([&](int v) {
+        EXPECT_EQ(value.Value(), v);  // stored before the listeners hear of it
+        seen.push_back(v);
+    });
     value.SetValue(3);
     value.SetValue(4);
     value.RegisterWithInitValue([&](int v) { seen.push_back(v * 100); });
     value.SetValue(4);
-    EXPECT_EQ(seen, (std::vector<int>{4, 400}));
+    value.SetValue(5);
+    EXPECT_EQ(seen, (std::vector<int>{4, 400, 5, 500}));
 }
 
 TEST_F(ArchitectureTest, CommandsRunAtOnceWithTheContainer) {

@@ -55,6 +55,12 @@ TEST(RepeatingCall, OnceWithoutIntervalAndCancelled) {
     EXPECT_EQ(once, 1);
     EXPECT_EQ(cancelled, 5);
     EXPECT_EQ(eng::RepeatingCall::Count(owner), 0);
+
+    // Frames longer than the interval: the calls keep its rate, several in one frame if need be.
+    int kept = 0;
+    eng::RepeatingCall::Start(owner, 2, 2, [&] { ++kept; });
+    for (int i = 0; i < 4; ++i) engine.Step(3.0f);
+    EXPECT_EQ(kept, 6);
 }
 
 TEST(TextFormat, PositionalPlaceholdersTakeArgumentsAsPlainText) {

@@ -170,6 +170,10 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherKindReadsAsTheDefaultWithOneWarningNaming
          "a whole number"},
         {"text in the int field", "1, 'abc', NULL, NULL", [] { return Prefs::GetInt("Money", 100) == 100; },
          "no whole number"},
+        {"whole number above an int", "1, 2147483648, NULL, NULL", [] { return Prefs::GetInt("Money", 100) == 100; },
+         "out of range"},
+        {"whole number below an int", "1, -2147483649, NULL, NULL",
+         [] { return Prefs::GetInt("Money", 100) == 100; }, "out of range"},
         {"text in the float field", "2, NULL, 'abc', NULL", [] { return Prefs::GetFloat("Money", 1.5f) == 1.5f; },
          "no number"},
     };

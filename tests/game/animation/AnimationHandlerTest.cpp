@@ -153,6 +153,10 @@ TEST_F(AnimationHandlerTest, ConcurrentGroupLastsAsLongAsItsLongestEntryAndPlays
     auto* h = eng::GameObject::Create("Groups")->AddComponent<ConcurrentAnimationHandler>();
     h->concurrentAnimationGroups = {Trio<ConcurrentAnimationGroup>(), ConcurrentAnimationGroup{}};
     h->concurrentAnimationGroups[1].AnimationGroupName = "Nothing";
+    ConcurrentAnimationGroup later;  // a second group of the same name is never used
+    later.AnimationGroupName = "Trio";
+    later.animations = {{"a", a}};
+    h->concurrentAnimationGroups.push_back(later);
     EXPECT_FLOAT_EQ(h->getAnimationLength("Trio"), 1.2f);
     EXPECT_FLOAT_EQ(h->getAnimationLength("Nothing"), 0.0f);
 
@@ -193,6 +197,23 @@ TEST_F(AnimationHandlerTest, SequentialGroupStartsEachEntryAfterThoseBeforeInRea
     EXPECT_NEAR(a->plays[0].unscaledTime - t0, 0.0f, 1e-6f);
     EXPECT_NEAR(b->plays[0].unscaledTime - t0, 0.5f, frame);
     EXPECT_NEAR(c->plays[0].unscaledTime - t0, 1.7f, frame);
+
+    // An entry without a length takes no time: the one after it starts with it.
+    auto* first = eng::GameObject::Create("Groups")->AddComponent<SequentialAnimationHandler>();
+    SequentialAnimationGroup group = Trio<SequentialAnimationGroup>();
+    group.animations = {{"c", c}, {"a", a}, {"b", b}};
+    SequentialAnimationGroup later;  // a second group of the same name is never used
+    later.AnimationGroupName = "Trio";
+    later.animations = {{"b", b}};
+    first->sequentialAnimationGroups = {group, later};
+    EXPECT_FLOAT_EQ(first->getAnimationLength("Trio"), 1.7f);
+    const float t1 = eng::Time::unscaledTime();
+    first->playAnimation("Trio");
+    Frames(60);
+    ASSERT_EQ(a->plays.size(), 1u);
+    ASSERT_EQ(b->plays.size(), 1u);
+    EXPECT_NEAR(a->plays[0].unscaledTime - t1, 0.0f, 1e-6f);
+    EXPECT_NEAR(b->plays[0].unscaledTime - t1, 0.5f, frame);
 }
 
 TEST_F(AnimationHandlerTest, SequentialRepeatRequestsStartNoSecondSetUntilStopped) {

@@ -69,6 +69,10 @@ TEST_F(AnimationStateMasterTest, WithNothingMetTheDefaultRunsAndRestartsWhenComp
     EXPECT_EQ(handler->lengthQueries["idle"], 4);
     EXPECT_EQ(handler->PlayCount("idle"), 4 * 5);
     EXPECT_EQ(handler->PlayCount("a") + handler->PlayCount("b"), 0);
+
+    eng::Time::SetTimeScale(0.5f);  // blocks count game time: at half speed a pass takes twice the frames
+    Frames(20);
+    EXPECT_EQ(handler->lengthQueries["idle"], 4 + 2);
 }
 
 TEST_F(AnimationStateMasterTest, AHigherStateTakesOverAtOnceAndStopsTheRunningBlock) {
@@ -143,6 +147,11 @@ TEST_F(AnimationStateMasterTest, TriggersRespectPriorityUnlessForced) {
                              "Could not trigger animation 'Dance'! Animation could be missing from Animation State "
                              "Master of Customer."));
     EXPECT_EQ(Current(), "Feeding");
+    master->DefaultStateStack.push_back(State("Twice", {""}, {Block("a")}));
+    master->DefaultStateStack.push_back(State("Twice", {""}, {Block("b")}));
+    master->TriggerAnimationState("Twice", true);  // a name the stack holds twice names no one state
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Could not trigger animation 'Twice'!"));
+    EXPECT_EQ(Current(), "Feeding");
 }
 
 TEST_F(AnimationStateMasterTest, ATriggerBeforeTheFirstFrameSwitchesToTheTarget) {
@@ -172,6 +181,31 @@ TEST_F(AnimationStateMasterTest, BlocksThatCannotRunAreSkippedOneFrameEach) {
     EXPECT_EQ(master->CurrentState->CurrentBlock->name(), "b");
     EXPECT_EQ(handler->PlayCount("b"), 1);
     EXPECT_EQ(log.Count("Missing from an Execution Block"), 1);
+}
+
+TEST_F(AnimationStateMasterTest, BlocksRunInTurnAndARestartBeginsAtTheFirst) {
+    // Two blocks of one clip in a row run as one; a clip of no length ends in the frame it starts.
+    MakeMaster({State("Eat", {"A"}, {Block("a"), Block("a"), Block("zero"), Block("b")}),
+                State("Idle", {""}, {Block("idle")})});
+    handler->lengths["zero"] = 0.0f;
+    master->switches["A"] = true;
+    Frames(19);  // the first "a" has run its 18 frames; the second one ends with it
+    EXPECT_EQ(master->CurrentState->currentExecutionIndex, 2);
+    EXPECT_EQ(handler->lengthQueries["a"], 1);
+    EXPECT_EQ(handler->stops, 0);
+    engine.Step();
+    EXPECT_EQ(handler->stops, 1) << "the block before is stopped when another starts";
+    EXPECT_EQ(master->CurrentState->currentExecutionIndex, 3);
+    EXPECT_EQ(handler->PlayCount("zero"), 0);
+    engine.Step();
+    EXPECT_EQ(master->CurrentState->CurrentBlock->name(), "b");
+
+    master->switches["A"] = false;
+    EXPECT_EQ(Run(30), (Names{"Eat", "Idle"}));
+    master->switches["A"] = true;
+    engine.Step();
+    EXPECT_EQ(master->CurrentState->CurrentBlock->name(), "a");
+    EXPECT_EQ(handler->lengthQueries["a"], 2);
 }
 
 TEST_F(AnimationStateMasterTest, ABlockWithoutAHandlerIsReported) {
@@ -279,6 +313,8 @@ TEST_F(AnimationStateMasterTest, LaterOverrideHandlersWinAndAFailedLookupDropsTh
     master->AssignOverrideHandler(second);
     master->AssignOverrideHandler(first);  // a key assigned again keeps its place
     EXPECT_EQ(master->ActiveStates["Idle"]->blockExecutionOrder, second->StatesToOverride[0]->blockExecutionOrder);
+    master->AssignOverrideHandler(first, "second");  // the key's handler is replaced
+    EXPECT_EQ(master->ActiveStates["Idle"]->blockExecutionOrder, first->StatesToOverride[0]->blockExecutionOrder);
 
     eng::LogCapture log;
     master->DefaultStateStack.push_back(State("Nap", {""}, {Block("idle")}));  // after waking: not in the map
@@ -330,6 +366,8 @@ TEST_F(AnimationStateMasterTest, TheCircleTestMasterDrivesStatesFromTheKeyboard)
     keyboard->SetKey("upArrow", false);
     engine.Step();
     EXPECT_TRUE(circle->IsConditionMet(std::string("UpButtonReleased")));
+    engine.Step();
+    EXPECT_FALSE(circle->IsConditionMet(std::string("UpButtonReleased"))) << "only in the frame of the release";
 
     keyboard->SetKey("k", true);
     engine.Step();

@@ -103,21 +103,27 @@ TEST_F(StartupTest, ModelsReachTheOneContainer) {
 }
 
 TEST_F(StartupTest, ModelsInitialiseInRegistrationOrder) {
-    // Two models that report at initialisation: the skin model (second) cannot find its
-    // table in an empty asset folder, the handbook (fifth) finds unreadable stored text.
+    // Three models that report at initialisation: the money model (first) finds a balance
+    // below 0, the skin model (second) cannot find its table in an empty asset folder, the
+    // handbook (fifth) finds unreadable stored text.
     eng::Resources::SetRoot(TempDir().string());
+    eng::PlayerPrefs::SetInt("Money", -5);
     eng::PlayerPrefs::SetString("fishKillCountDic", "{broken");
     Arch();
 
+    int moneyLine = -1;
     int skinLine = -1;
     int bookLine = -1;
     const auto& lines = log.lines();
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (moneyLine < 0 && lines[i].text.find("\"Money\"") != std::string::npos) moneyLine = i;
         if (skinLine < 0 && lines[i].text.find("SkinData") != std::string::npos) skinLine = i;
         if (bookLine < 0 && lines[i].text.find("fishKillCountDic") != std::string::npos) bookLine = i;
     }
+    ASSERT_GE(moneyLine, 0);
     ASSERT_GE(skinLine, 0);
     ASSERT_GE(bookLine, 0);
+    EXPECT_LT(moneyLine, skinLine);
     EXPECT_LT(skinLine, bookLine);
     // Both models are initialised and usable despite the bad data.
     EXPECT_TRUE(Model<SkinPanelModel>()->skinDataDic.empty());
@@ -143,6 +149,17 @@ TEST_F(StartupTest, EventsWithoutListenersAndListenersOfDestroyedObjects) {
     // The models' own listeners are tied to nothing and keep working.
     Model<MoneyModel>()->Money.SetValue(120);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", -1), 120);
+}
+
+TEST_F(StartupTest, TheSaveSystemGivesTheStoredValueOrTheCallersDefault) {
+    SaveSystem* save = Arch()->GetSystem<SaveSystem>();
+    EXPECT_EQ(save->GetInt("Key7", 3), 3);
+    EXPECT_EQ(save->GetString("boxStatusDic", "{}"), "{}");
+    save->SetInt("Key7", 1);
+    save->SetString("boxStatusDic", "{\"1\":true}");
+    EXPECT_EQ(save->GetInt("Key7", 3), 1);
+    EXPECT_EQ(save->GetString("boxStatusDic", "{}"), "{\"1\":true}");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Key7", 3), 1) << "written to the preference store itself";
 }
 
 TEST_F(StartupTest, PayloadEventsCarryTheirValue) {

@@ -60,6 +60,16 @@ TEST_F(MoneyTest, EveryRealChangeSoundsAndIsSavedAtOnce) {
     }
 }
 
+TEST_F(MoneyTest, AChangeWhileAnEffectSoundsIsSilentButSaved) {
+    AudioManager* audio = MakeAudioManager();
+    auto& money = Model<MoneyModel>()->Money;
+    engine.Step();
+    audio->PlayEffect("step", true, false);
+    money.SetValue(150);  // the coin waits for no one: dropped, the step goes on
+    EXPECT_EQ(Played(), std::vector<std::string>{"step"});
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Money", -1), 150);
+}
+
 TEST_F(MoneyTest, CapabilityIsSavedOnChangeAndSurvivesARestart) {
     const std::string path = (TempDir() / "prefs.sqlite3").string();
     eng::PlayerPrefs::Open(path);
@@ -205,6 +215,8 @@ TEST_F(AudioManagerTest, NonInterruptingEffectsWaitInterruptingOnesCut) {
     audio->PlayEffect("cost", false, false);
     EXPECT_EQ(Played().back(), "cost");
     EXPECT_FALSE(audio->Sound2->loop);
+    audio->PlayEffect("step", true, true);  // the channel takes the loop flag of each effect
+    EXPECT_TRUE(audio->Sound2->loop);
 }
 
 TEST_F(AudioManagerTest, AMissingClipIsLookedForOnlyOnce) {

@@ -143,6 +143,8 @@ TEST_F(PlayerStatsTest, StatsListenersEndWithTheirObject) {
     Arch()->SendEvent<OnShopUpgradEvent>();  // must not reach the destroyed component
     Arch()->SendEvent<RefreshEquipKnifeEvent>();
     EXPECT_FALSE(PlayerStats::Instance);
+    EXPECT_EQ(Arch()->events().ListenerCount<RefreshEquipKnifeEvent>(), 0u);
+    EXPECT_EQ(Arch()->events().ListenerCount<OnShopUpgradEvent>(), 0u);
 }
 
 TEST_F(PlayerStatsTest, ASecondShopManagerChangesNothing) {
