@@ -100,6 +100,7 @@ TEST_F(ClickAndPressTest, ReleaseBeforeTheThresholdClicksElseTheHoldRunsFrameByF
         // The release frame's pointer step comes before its update: no frame saw the hold.
         {"released at the threshold before a frame saw it", {}, 0.5f, {"1:end"}},
         {"released past the threshold before a frame saw it", {0.25f}, 0.5f, {"2:end"}},
+        {"a later hold begins again", {0.125f, 0.125f, 0.125f, 0.125f}, 0.125f, {"4:begin", "4:hold", "5:end"}},
     };
     for (const Case& c : cases) {
         events.clear();
