@@ -230,6 +230,7 @@ TEST_F(WidgetsTest, ToggleSwitcherShowsTheSubPanelOfTheToggleThatIsOn) {
     eng::ui::RectTransform* row = eng::ui::RectTransform::Create("Tabs", Canvas());
     auto* switcher = row->gameObject()->AddComponent<ToggleSwitcher>();
     auto* group = row->gameObject()->AddComponent<eng::ui::ToggleGroup>();
+    group->allowSwitchOff = true;  // so that it is the switcher that turns the first one on
     eng::ui::Toggle* t1 = eng::ui::RectTransform::Create("T1", row)->gameObject()->AddComponent<eng::ui::Toggle>();
     eng::ui::RectTransform* bg = eng::ui::RectTransform::Create("Bg", row);
     eng::ui::Toggle* t2 = eng::ui::RectTransform::Create("T2", row)->gameObject()->AddComponent<eng::ui::Toggle>();
