@@ -179,7 +179,9 @@ TEST_F(UIInGameButtonTest, WhileFishingTheShopIsLockedAndTheHintShows) {
     EXPECT_TRUE(hud->exitButton->interactable);
     EXPECT_TRUE(Shown(hud->instructions.Get()));
 
+    hud->shopButton->SetEnabled(false);  // as a scene may leave it
     hud->EnableFishingButton();
+    EXPECT_TRUE(hud->shopButton->enabled());
     EXPECT_TRUE(hud->shopButton->interactable);
     EXPECT_FALSE(Shown(hud->instructions.Get()));
 }
