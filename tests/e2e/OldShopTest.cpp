@@ -24,7 +24,7 @@
 #include "game/ui/hud/UIInGameButton.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MainMenu.h"
-#include "support/BootToHub.h"
+#include "support/StartInHub.h"
 
 namespace {
 
@@ -33,11 +33,7 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         eng::Screen::SetSize(540, 960);
-        ASSERT_TRUE(BootToHub(engine));
-        engine.Step();
-        MainMenu::Instance->StartGameBtn->Click();
-        engine.Step();
-        hud = eng::FindObjectOfType<UIInGameButton>();
+        hud = StartInHub(engine);
         ASSERT_TRUE(hud);
         shop = ShopManager::Instance.Get();
         ASSERT_TRUE(shop);

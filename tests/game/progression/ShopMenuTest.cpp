@@ -98,6 +98,9 @@ TEST_F(ShopMenuTest, ARowButtonBuysAndRefreshesOnlyItsOwnRow) {
     menu->UpdateKnifeUpgradeDisplay();
     EXPECT_FALSE(menu->knifeUpgradeButton->interactable);
     EXPECT_TRUE(menu->rodUpgradeButton->interactable);
+
+    menu->rodUpgradeButton->onClick.Invoke();  // 60 leaves nothing
+    EXPECT_EQ(menu->BalanceText->text(), "$0");
 }
 
 TEST_F(ShopMenuTest, ACompleteTrackShowsItsLastEntryWithoutAPrice) {
@@ -138,6 +141,7 @@ TEST_F(ShopMenuTest, TheHudOpensTheMenuTheHookClosesItAndExitBringsTheHudBack) {
     SetMoney(321);
     hud->OnShopButtonPress();
     EXPECT_EQ(menu->BalanceText->text(), "$321");
+    EXPECT_TRUE(menu->exitButton->interactable) << "opened again, the exit works again";
 
     hud->DisbaleFishingButton();  // the hook is out
     EXPECT_FALSE(MenuShown());

@@ -64,6 +64,25 @@ TEST_F(ShopPanelModelTest, ShopManagerPropertiesGoThroughTheModel) {
     EXPECT_TRUE(model->KnifeTier().complete());
 }
 
+// Counters saved before the tables were known are held to their own track's length.
+TEST_F(ShopPanelModelTest, EachCounterIsHeldToItsOwnTrack) {
+    auto* model = Model<ShopPanelModel>();
+    for (auto* counter : {&model->currentShipUpgradeIndex, &model->currentKnifeUpgradeIndex,
+                          &model->currentRodUpgradeIndex, &model->currentHookUpgradeIndex})
+        counter->SetValue(40);
+    engine.SuspendWakes();
+    auto* shop = eng::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+    shop->ShipUpgrades.resize(1);
+    shop->KnifeUpgrades.resize(2);
+    shop->RodUpgrades.resize(3);
+    shop->HookUpgrades.resize(4);
+    engine.ResumeWakes();
+    EXPECT_EQ(model->currentShipUpgradeIndex.Value(), 5);
+    EXPECT_EQ(model->currentKnifeUpgradeIndex.Value(), 10);
+    EXPECT_EQ(model->currentRodUpgradeIndex.Value(), 15);
+    EXPECT_EQ(model->currentHookUpgradeIndex.Value(), 20);
+}
+
 TEST_F(ShopPanelModelTest, WithoutAShopManagerTheTracksReadAsEmpty) {
     auto* model = Model<ShopPanelModel>();
     model->currentHookUpgradeIndex.SetValue(7);

@@ -71,6 +71,12 @@ TEST_F(SkinTest, ASecondPressOnlyEquipsAgain) {
     EXPECT_EQ(events, kEquipped);
     EXPECT_EQ(Money(), 700);  // bought once
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "装备皮肤"));
+
+    // Any record other than 0 counts as owned.
+    eng::PlayerPrefs::SetInt("sailor", 2);
+    Buy("sailor");
+    EXPECT_EQ(events, kEquipped);
+    EXPECT_EQ(Money(), 700);
 }
 
 TEST_F(SkinTest, ANonFreeSkinPricedZeroIsBoughtForNothing) {

@@ -286,6 +286,22 @@ TEST_F(UIHandBookPanelTest, CardsComeByRarityOneEvery100MsAndShowWhatWasCaught) 
                                                 {"", true, 3, "book_star_locked"}}));
 }
 
+TEST_F(UIHandBookPanelTest, ALongSpeciesListKeepsItsOrderWithinEachRarity) {
+    auto book = std::make_shared<FishHandBook>();
+    for (int i = 0; i < 40; ++i) book->Data.push_back(Fish(i, std::to_string(i).c_str(), (i * 7) % 3));
+    eng::Resources::Put<FishHandBook>("FishHandBookData", book);
+    auto panel = Open();
+    const auto& ordered = panel->OrderedFishItems();
+    ASSERT_EQ(ordered.size(), 40u);
+    for (size_t i = 1; i < ordered.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_LE(ordered[i - 1]->rarity, ordered[i]->rarity);
+        if (ordered[i - 1]->rarity == ordered[i]->rarity) {
+            EXPECT_LT(ordered[i - 1]->id, ordered[i]->id);
+        }
+    }
+}
+
 TEST_F(UIHandBookPanelTest, TheDetailViewHidesWhatWasNotCaughtYet) {
     Catch(3);
     auto panel = Open();

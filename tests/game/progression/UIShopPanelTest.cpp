@@ -148,6 +148,10 @@ TEST_F(UIShopPanelTest, OnlyATabTurningOnSwitchesAndRefreshes) {
     panel->KinfeToggle()->SetIsOn(true);
     EXPECT_EQ(Refreshes() - before, 0);
 
+    panel->RodToggle()->SetIsOn(true);
+    EXPECT_EQ(Shop()->currentIndex, 2);
+    EXPECT_EQ(FaceOf(*panel), (Face{"竹竿", "rod_1", "花费:60", "竹竿的说明", 0, true}));
+
     panel->HookToggle()->SetIsOn(true);
     EXPECT_EQ(Shop()->currentIndex, 3);
     EXPECT_EQ(FaceOf(*panel), (Face{"铁钩", "hook_1", "花费:50", "铁钩的说明", 0, true}));
@@ -203,6 +207,7 @@ TEST_F(UIShopPanelTest, TheCoinButtonPaysAfterTheRewardAndSaturates) {
     engine.SuspendWakes();
     eng::GameObject* object = eng::GameObject::Create("Coins");
     auto* button = object->AddComponent<eng::ui::Button>();
+    button->onClick.AddListener([] {});  // replaced when the coin button wakes
     object->AddComponent<BtnAddMoney>();
     engine.ResumeWakes();
 

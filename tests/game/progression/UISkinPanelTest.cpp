@@ -122,6 +122,14 @@ TEST_F(UISkinPanelTest, TheFirstOpeningOwnsTheFreeSkinsAndEquipsTheFirstQuietly)
     EXPECT_EQ(panel->SkinDisplayImage()->sprite, "big_fisher");
     EXPECT_EQ(panel->MoneyText()->text(), "700");
     EXPECT_EQ(panel->ContentRectTransform()->childCount(), 4);
+    // Laid out at once, before any frame: each row stands right of the one before.
+    const auto& units = panel->SkinUnits();
+    for (size_t i = 1; i < units.size(); ++i) {
+        auto x = [&](size_t k) {
+            return dynamic_cast<eng::ui::RectTransform*>(units[k]->transform())->anchoredPosition().x;
+        };
+        EXPECT_GT(x(i), x(i - 1)) << i;
+    }
 }
 
 TEST_F(UISkinPanelTest, TappingARowFramesItAndOffersWhatFits) {

@@ -32,8 +32,10 @@ protected:
         engine.Step();
         hud->EnableMenu();
         selector = hud->UIFishSelectorGameObject()->GetComponent<UIFishSelector>();
-        engine.Step();  // the selector's first frame: an empty strip
+        BeforeFirstFrame();
+        engine.Step();  // the selector's first frame
     }
+    virtual void BeforeFirstFrame() {}  // an empty strip, unless a test catches here
     static PlayerInventory& Inventory() { return *PlayerInventory::Instance; }
     void Catch(const std::string& name) {
         auto fish = std::make_shared<FishItem>();
@@ -95,6 +97,7 @@ TEST_F(UIFishSelectorTest, IconsListTheNewestFirstAndOnlyChangeOnTheNextTake) {
     Refresh();
     engine.Step();
     EXPECT_EQ(Names(), (std::vector<std::string>{"C", "B", "A"}));
+    for (const auto& icon : selector->fishIcons) EXPECT_TRUE(icon->gameObject()->activeSelf());
 
     Fold();
     Settle();
@@ -130,6 +133,19 @@ TEST_F(UIFishSelectorTest, ClickingAnIconSelectsItsFishAndPlainsThePreviousOne) 
     engine.Step();
     EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
     EXPECT_FALSE(selector->fishIcons[0]->Title->activeSelf());
+}
+
+// Fish already in the store when the selector first runs are listed at once.
+class UIFishSelectorFirstFrameTest : public UIFishSelectorTest {
+protected:
+    void BeforeFirstFrame() override {
+        Catch("A");
+        Catch("B");
+    }
+};
+
+TEST_F(UIFishSelectorFirstFrameTest, TheFirstFrameListsTheStore) {
+    EXPECT_EQ(Names(), (std::vector<std::string>{"B", "A"}));
 }
 
 }  // namespace

@@ -179,9 +179,27 @@ TEST_F(UIInGameButtonTest, WhileFishingTheShopIsLockedAndTheHintShows) {
     EXPECT_TRUE(hud->exitButton->interactable);
     EXPECT_TRUE(Shown(hud->instructions.Get()));
 
+    hud->shopButton->SetEnabled(false);  // as a scene may leave it
     hud->EnableFishingButton();
+    EXPECT_TRUE(hud->shopButton->enabled());
     EXPECT_TRUE(hud->shopButton->interactable);
     EXPECT_FALSE(Shown(hud->instructions.Get()));
+}
+
+TEST_F(UIInGameButtonTest, TheSceneShopAndExitHandlersAskForTheirAdvertisements) {
+    hud->EnableMenu();
+    engine.Step();
+    hud->OnShopButtonPress();
+    EXPECT_FALSE(HudShown());
+    EXPECT_FALSE(hud->shopButton->interactable);
+    EXPECT_FALSE(hud->exitButton->interactable);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd()"), 1);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd2()"), 0);
+
+    hud->EnableMenu();
+    hud->OnExitButtonPress();
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd2()"), 1);
+    EXPECT_EQ(log.Count("Desktop host: ShowInterstitialAd()"), 1);
 }
 
 TEST_F(UIInGameButtonTest, PanelButtonsOpenTheirPanelsAndAskForAnAdvertisementEveryTime) {

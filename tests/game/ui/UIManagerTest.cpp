@@ -324,6 +324,7 @@ TEST_F(UIManagerTest, AfterASceneChangeTheRegistryIsForgottenAndDeadPanelsAreNot
     EXPECT_EQ(M().VisibleWindows().size(), 1u) << "the visible list stays as it was";
     M().HidePanel<PanelA>();
     M().DestroyPanel<PanelB>();
+    M().DestroyAllPanel({});
     EXPECT_TRUE(TakeCalls().empty()) << "the old scene's panels are no longer registered";
 
     auto fresh = M().ShowPanel<PanelA>();
@@ -415,7 +416,9 @@ TEST_F(UIManagerTest, ListenerBookkeepingRemovesOnlyWhatCodeAdded) {
     a->AddToggleClickListener(toggle, [&toggled](bool on, eng::ui::Toggle* t) { toggled.emplace_back(on, t); });
     a->AddToggleClickListener(toggle, nullptr);
     toggle->SetIsOn(true);
-    EXPECT_EQ(toggled, (std::vector<std::pair<bool, eng::ui::Toggle*>>{{true, toggle}}));
+    toggle->SetIsOn(false);
+    EXPECT_EQ(toggled, (std::vector<std::pair<bool, eng::ui::Toggle*>>{{true, toggle}, {false, toggle}}))
+        << "turning on and turning off both reach the action";
 
     std::vector<std::string> edits;
     a->AddInputFieldListener(input, [&edits](const std::string& s) { edits.push_back("old " + s); }, nullptr);

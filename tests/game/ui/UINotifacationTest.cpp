@@ -1,6 +1,7 @@
 // The toast: one rising line per notice, a new notice replacing the line on screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,7 +48,8 @@ TEST_F(UINotifacationTest, TwoQuickNoticesTheFirstGoesAtOnceAndTheSecondPlaysIts
     EXPECT_EQ(TextOf(first.Get()), "金币不足");
     const float y0 = first->anchoredPosition().y;
     engine.Step(0.25f);
-    EXPECT_GT(first->anchoredPosition().y, y0) << "rising";
+    EXPECT_NEAR(first->anchoredPosition().y, y0 + 200 * std::sqrt(1 - (1 - 0.25f / 1.5f) * (1 - 0.25f / 1.5f)), 0.5f)
+        << "rising, out-circular";
 
     Notify("升级成功");
     eng::Ref<eng::ui::RectTransform> second = Line();

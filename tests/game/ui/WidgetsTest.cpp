@@ -100,6 +100,7 @@ TEST_F(ClickAndPressTest, ReleaseBeforeTheThresholdClicksElseTheHoldRunsFrameByF
         // The release frame's pointer step comes before its update: no frame saw the hold.
         {"released at the threshold before a frame saw it", {}, 0.5f, {"1:end"}},
         {"released past the threshold before a frame saw it", {0.25f}, 0.5f, {"2:end"}},
+        {"a later hold begins again", {0.125f, 0.125f, 0.125f, 0.125f}, 0.125f, {"4:begin", "4:hold", "5:end"}},
     };
     for (const Case& c : cases) {
         events.clear();
@@ -229,6 +230,7 @@ TEST_F(WidgetsTest, ToggleSwitcherShowsTheSubPanelOfTheToggleThatIsOn) {
     eng::ui::RectTransform* row = eng::ui::RectTransform::Create("Tabs", Canvas());
     auto* switcher = row->gameObject()->AddComponent<ToggleSwitcher>();
     auto* group = row->gameObject()->AddComponent<eng::ui::ToggleGroup>();
+    group->allowSwitchOff = true;  // so that it is the switcher that turns the first one on
     eng::ui::Toggle* t1 = eng::ui::RectTransform::Create("T1", row)->gameObject()->AddComponent<eng::ui::Toggle>();
     eng::ui::RectTransform* bg = eng::ui::RectTransform::Create("Bg", row);
     eng::ui::Toggle* t2 = eng::ui::RectTransform::Create("T2", row)->gameObject()->AddComponent<eng::ui::Toggle>();
